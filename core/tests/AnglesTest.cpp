@@ -1,0 +1,172 @@
+#include "Angles.h"
+
+#include "Locales.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace quenlor {
+namespace {
+
+using testing::commaLocale;
+using testing::pointLocale;
+using testing::withComma;
+
+constexpr std::int16_t Sin = 0, Cos = 1, Tg = 2;
+constexpr std::int16_t Arcsin = 0, Arccos = 1, Arctg = 2;
+
+struct AngleCase {
+    std::int16_t index;
+    const char* text;
+    const char* expected; // in the point locale
+};
+
+TEST(ComputeAngleFunction, ComputesWithShortPiAndFixedSpecialAngles) {
+    const AngleCase cases[] = {
+        {Sin, "30", "0.500000000000001"},
+        {Cos, "60", "0.499999999999998"},
+        {Tg, "45", "1"},
+        {Tg, "-45", "-1"},
+        {Sin, "10", "0.173648177666931"},
+        {Cos, "10", "0.984807753012208"},
+        {Tg, "10", "0.176326980708465"},
+        {Sin, "0", "0"},
+        {Cos, "0", "1"},
+        {Tg, "0", "0"},
+        {Sin, "90", "1"},
+        {Sin, "270", "-1"},
+        {Cos, "180", "-1"},
+        {Cos, "360", "1"},
+        {Sin, "180", "0"},
+        {Sin, "-180", "0"},
+        {Sin, "360", "0"},
+        {Sin, "-360", "0"},
+        {Cos, "90", "0"},
+        {Cos, "-90", "0"},
+        {Cos, "270", "0"},
+        {Cos, "-270", "0"},
+        {Tg, "90", "error"},
+        {Tg, "-90", "error"},
+        {Tg, "270", "error"},
+        {Tg, "-270", "error"},
+        {Tg, "180", "0"},
+        {Tg, "-180", "0"},
+        {Tg, "360", "0"},
+        {Tg, "-360", "0"},
+        {Sin, "180.0", "0"},
+        {Sin, " 180 ", "0"},
+        {Sin, "+180", "0"},
+        {Sin, "1.8e2", "0"},
+        // Texts the locale cannot read as a number: the table is tested with the angle read.
+        {Sin, "", "0"},
+        {Sin, "30abc", "0.500000000000001"},
+        {Sin, "30°", "0.500000000000001"},
+        {Tg, "90°", "error"},
+        {Sin, "180°", "0"},
+        {Sin, "1e999", "error"},
+        {Cos, "-1e999", "error"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(computeAngleFunction(c.index, c.text, pointLocale), c.expected)
+            << c.index << " \"" << c.text << '"';
+        EXPECT_EQ(computeAngleFunction(c.index, c.text, commaLocale), withComma(c.expected))
+            << c.index << " \"" << c.text << "\" in a comma locale";
+    }
+}
+
+// Results whose exact value is zero or infinite but are not in the table: only their order of
+// magnitude is fixed.
+TEST(ComputeAngleFunction, AnglesOutsideTheTableAreComputed) {
+    const auto magnitude = [](const std::optional<std::string>& text) { return std::stod(*text); };
+    const double sin540 = magnitude(computeAngleFunction(Sin, "540", pointLocale));
+    EXPECT_LT(sin540, -1e-14);
+    EXPECT_GT(sin540, -1e-13);
+    const double tan450 = magnitude(computeAngleFunction(Tg, "450", pointLocale));
+    EXPECT_LT(tan450, -1e13);
+    EXPECT_GT(tan450, -1e14);
+    EXPECT_NE(computeAngleFunction(Sin, "-540", pointLocale), "0");
+    EXPECT_NE(computeAngleFunction(Cos, "450", pointLocale), "0");
+    EXPECT_NE(computeAngleFunction(Sin, "720", pointLocale), "0");
+}
+
+std::string pointed(std::string text) {
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    return text;
+}
+
+TEST(ComputeAngleFunction, CommaLocaleReadsTheAngleAndTheTestValueApart) {
+    EXPECT_EQ(computeAngleFunction(Sin, "10,5", commaLocale), "0,173648177666931");
+    const auto sin180 = computeAngleFunction(Sin, "180,5", commaLocale);
+    ASSERT_TRUE(sin180);
+    EXPECT_NE(*sin180, "0");
+    EXPECT_EQ(sin180->find("E-15"), sin180->size() - 4) << *sin180;
+    // Where "," groups digits, "180,5" is the test value 1805: no special angle either.
+    EXPECT_EQ(computeAngleFunction(Sin, "180,5", pointLocale), pointed(*sin180));
+    EXPECT_EQ(computeAngleFunction(Cos, "90,0", commaLocale), "0");
+}
+
+TEST(ComputeInverseAngleFunction, GivesDegreesFromMinusOneToOne) {
+    const AngleCase cases[] = {
+        {Arcsin, "0.5", "29.9999999999999"},
+        {Arctg, "0.5", "26.5650511770779"},
+        {Arcsin, "-0.5", "-29.9999999999999"},
+        {Arccos, "-0.5", "120"},
+        {Arctg, "-0.5", "26.5650511770779"},
+        {Arcsin, "1", "90"},
+        {Arccos, "1", "0"},
+        {Arctg, "1", "44.9999999999999"},
+        {Arcsin, "-1", "-90"},
+        {Arccos, "-1", "180"},
+        {Arctg, "-1", "44.9999999999999"},
+        {Arcsin, "0", "0"},
+        {Arccos, "0", "89.9999999999998"},
+        {Arctg, "0", "0"},
+        {Arcsin, "", "0"},
+        {Arccos, "", "89.9999999999998"},
+        {Arctg, "abc", "0"},
+        {Arcsin, "0.25", "14.4775121859299"},
+        {Arcsin, "2", "error"},
+        {Arccos, "2", "error"},
+        {Arctg, "2", "error"},
+        {Arcsin, "-1.5", "error"},
+        {Arccos, "-1.5", "error"},
+        {Arctg, "-1.5", "error"},
+        {Arcsin, "1.0000001", "error"},
+        {Arccos, "1.0000001", "error"},
+        {Arctg, "1.0000001", "error"},
+        {Arcsin, "0,5", "0"},
+        {Arccos, "0,5", "89.9999999999998"},
+        {Arcsin, "1,5", "90"},
+        {Arcsin, "-0", "0"},
+        {Arctg, "1e999", "error"},
+        {Arcsin, "1e-400", "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(computeInverseAngleFunction(c.index, c.text, pointLocale), c.expected)
+            << c.index << " \"" << c.text << '"';
+        EXPECT_EQ(computeInverseAngleFunction(c.index, c.text, commaLocale), withComma(c.expected))
+            << c.index << " \"" << c.text << "\" in a comma locale";
+    }
+}
+
+TEST(AngleFunctions, IndexOutsideTheListGivesNoResult) {
+    for (const std::int16_t index : {-1, 3, -32768, 32767}) {
+        EXPECT_FALSE(computeAngleFunction(index, "30", pointLocale)) << index;
+        EXPECT_FALSE(computeInverseAngleFunction(index, "0.5", pointLocale)) << index;
+    }
+}
+
+TEST(AngleConversions, UseShortPiInTheirOwnOrder) {
+    EXPECT_EQ(toRadians(180), shortPi);
+    EXPECT_EQ(toRadians(30), 30.0 / 180 * 3.1415926535898);
+    EXPECT_EQ(toDegrees(shortPi), 180);
+    EXPECT_EQ(toDegrees(0.5), 0.5 * 180 / 3.1415926535898);
+    EXPECT_NE(shortPi, 3.141592653589793);
+}
+
+} // namespace
+} // namespace quenlor

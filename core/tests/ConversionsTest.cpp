@@ -1,0 +1,155 @@
+#include "Conversions.h"
+
+#include "Locales.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quenlor {
+namespace {
+
+using testing::commaLocale;
+using testing::pointLocale;
+using testing::withComma;
+
+template <std::size_t N>
+std::vector<std::string> asVector(const std::optional<std::array<std::string, N>>& texts) {
+    if (!texts) {
+        return {};
+    }
+    return {texts->begin(), texts->end()};
+}
+
+struct ConversionCase {
+    std::int16_t index;
+    const char* text;
+    std::vector<std::string> expected; // in the point locale
+};
+
+// Each case holds in both locales: typed text always uses ".", results the locale's separator.
+template <typename Convert>
+void expectConversions(Convert convert, const std::vector<ConversionCase>& cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(asVector(convert(c.index, c.text, pointLocale)), c.expected)
+            << c.index << " \"" << c.text << '"';
+        std::vector<std::string> comma;
+        for (const auto& text : c.expected) {
+            comma.push_back(withComma(text));
+        }
+        EXPECT_EQ(asVector(convert(c.index, c.text, commaLocale)), comma)
+            << c.index << " \"" << c.text << "\" in a comma locale";
+    }
+}
+
+const std::vector<std::string> nineZeros(9, "0");
+
+TEST(ConvertLength, GivesAllNineUnits) {
+    const auto mile = std::vector<std::string>{"1853",     "72952.7559", "7295275.59",
+                                               "2605.455", "747.17741",  "2026.46542637",
+                                               "1",        "8.44191",    "1"};
+    expectConversions(convertLength,
+                      {
+                          {0,
+                           "1",
+                           {"1", "39.370078", "3937.0078", "1.406074", "0.4032258", "1.09361329",
+                            "0.0005396654", "0.0045558", "0.0005396654"}},
+                          {2,
+                           "1",
+                           {"0.000254", "0.01", "1", "0.00035714", "0.00010241", "0.000277777",
+                            "1.3707501E-07", "1.15717E-06", "1.3707501E-07"}},
+                          {3,
+                           "2",
+                           {"1.4224", "56", "5600", "2", "0.573548386", "1.5555554", "0.00076762",
+                            "0.00648", "0.00076762"}},
+                          {6, "1", mile},
+                          {8, "1", mile},
+                          {0, "", nineZeros},
+                          {4, "abc", nineZeros},
+                          {7,
+                           "1",
+                           {"219.5", "8641.73228", "864173.228", "308.63329", "88.5080645",
+                            "240.048117155", "0.11845655693", "1", "0.11845655693"}},
+                      });
+}
+
+TEST(ConvertLength, SingleCellsOfTheEdgeCases) {
+    EXPECT_EQ(convertLength(0, "2,5", pointLocale)->at(1), "78.740156");
+    EXPECT_EQ(convertLength(1, "1.1", pointLocale)->at(2), "110");
+    EXPECT_EQ(convertLength(3, "0.7", pointLocale)->at(1), "19.6");
+    EXPECT_EQ(convertLength(3, "0.7", pointLocale)->at(2), "1960");
+    EXPECT_EQ(convertLength(5, "-1", pointLocale)->at(0), "-0.9144");
+    EXPECT_EQ(convertLength(5, "-1", pointLocale)->at(5), "-1");
+    const auto big = convertLength(0, "1e15", pointLocale);
+    EXPECT_EQ(big->at(0), "1E+15");
+    EXPECT_EQ(big->at(1), "3.9370078E+16");
+    EXPECT_EQ(big->at(4), "403225800000000");
+    EXPECT_EQ(convertLength(0, "0.5", commaLocale)->at(1), "19,685039");
+}
+
+TEST(ConvertLength, ProductBeyondTheDoubleRangeIsAnError) {
+    const auto texts = convertLength(0, "1e308", pointLocale);
+    EXPECT_EQ(texts->at(0), "1E+308");
+    EXPECT_EQ(texts->at(2), "error");
+    EXPECT_EQ(texts->at(4), "4.032258E+307");
+    EXPECT_EQ(asVector(convertLength(1, "1e999", pointLocale)),
+              std::vector<std::string>(9, "error"));
+}
+
+TEST(Conversions, IndexOutsideTheListGivesNoResult) {
+    for (const std::int16_t index : {-1, -32768, 9, 32767}) {
+        EXPECT_FALSE(convertLength(index, "1", pointLocale)) << index;
+    }
+    for (const std::int16_t index : {-1, 6}) {
+        EXPECT_FALSE(convertMass(index, "1", pointLocale)) << index;
+    }
+    for (const std::int16_t index : {-1, 2}) {
+        EXPECT_FALSE(convertTemperature(index, "1", pointLocale)) << index;
+    }
+    for (const std::int16_t index : {-1, 3}) {
+        EXPECT_FALSE(convertSpeed(index, "1", pointLocale)) << index;
+    }
+}
+
+TEST(ConvertMass, GivesAllSixUnits) {
+    expectConversions(
+        convertMass,
+        {
+            {0, "1", {"1", "1000", "78.125", "2.4419428", "35.2733686", "5000"}},
+            {3, "1", {"0.40951", "409.51", "31.9929", "1", "14.4447971", "2047.55"}},
+            {4, "1", {"0.02835", "28.35", "2.21484375", "0.0692290786", "1", "141.75"}},
+            {2, "3", {"0.0384", "38.4", "3", "0.0937706037", "1.3544973543", "192"}},
+            {1, "2,5", {"0.002", "2", "0.15625", "0.0048838856", "0.0705467372", "10"}},
+            {0, "", std::vector<std::string>(6, "0")},
+            {5, "кг", std::vector<std::string>(6, "0")},
+            {0, "-1", {"-1", "-1000", "-78.125", "-2.4419428", "-35.2733686", "-5000"}},
+        });
+}
+
+TEST(ConvertTemperature, UsesNineFifthsAndThirtyTwo) {
+    expectConversions(convertTemperature, {
+                                              {0, "100", {"100", "212"}},
+                                              {1, "212", {"100", "212"}},
+                                              {0, "-40", {"-40", "-40"}},
+                                              {1, "-40", {"-40", "-40"}},
+                                              {1, "98.6", {"37", "98.6"}},
+                                              {0, "36.6", {"36.6", "97.88"}},
+                                              {1, "33", {"0.555555555555556", "33"}},
+                                              {0, "", {"0", "32"}},
+                                              {1, "", {"-17.7777777777778", "0"}},
+                                          });
+}
+
+TEST(ConvertSpeed, GivesAllThreeUnits) {
+    expectConversions(convertSpeed, {
+                                        {0, "36", {"36", "10.000008", "19.4552684824903"}},
+                                        {1, "10", {"36", "10", "19.455252918288"}},
+                                        {2, "1", {"1.8503985196812", "0.514", "1"}},
+                                        {2, "2,5", {"3.7007970393624", "1.028", "2"}},
+                                        {1, "", {"0", "0", "0"}},
+                                    });
+}
+
+} // namespace
+} // namespace quenlor

@@ -1,0 +1,161 @@
+#include "NumberText.h"
+
+#include "Locales.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace quenlor {
+namespace {
+
+using testing::commaDotLocale;
+using testing::commaLocale;
+using testing::commaNarrowLocale;
+using testing::pointLocale;
+using testing::withComma;
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(LeadingNumber, ReadsTheLeadingRunWithPointAsDecimalPoint) {
+    const ReadCase cases[] = {
+        {"", 0},        {"12.5", 12.5}, {" 12.5 m", 12.5}, {"1 000", 1000},   {"2,5", 2},
+        {".5", 0.5},    {"-0.5", -0.5}, {"+3", 3},         {"1e3", 1000},     {"1.5E-2", 0.015},
+        {"1.2.3", 1.2}, {"abc", 0},     {" - 4 2 ", -42},  {"\t1\n2", 12},    {"-", 0},
+        {".", 0},       {"+", 0},       {"5.", 5},         {"1e", 1},         {"1e+", 1},
+        {"2E+2x", 200}, {"7e-", 7},     {"1e 3", 1000},    {"--1", 0},        {"30°", 30},
+        {"30abc", 30},  {"e5", 0},      {".e5", 0},        {"19,685039", 19}, {"0x10", 0},
+        {"1_000", 1},   {"+.25", 0.25},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(LeadingNumber, BeyondTheRangeOfADoubleSaturates) {
+    EXPECT_EQ(leadingNumber("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("-1e400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("0.000001e-99999999999"), 0.0);
+    EXPECT_EQ(leadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+
+    const double tiny = leadingNumber("1e-400");
+    EXPECT_EQ(tiny, 0.0);
+    EXPECT_FALSE(std::signbit(tiny));
+    const double negativeTiny = leadingNumber("-1e-400");
+    EXPECT_EQ(negativeTiny, 0.0);
+    EXPECT_TRUE(std::signbit(negativeTiny));
+
+    EXPECT_EQ(leadingNumber("4.9e-324"), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(leadingNumber("1e-300000"), 0.0);
+    EXPECT_EQ(leadingNumber(std::string(1000, '0') + "1.5"), 1.5);
+}
+
+TEST(StrictNumber, AcceptsOnlyAWholeNumberOfTheLocale) {
+    EXPECT_EQ(strictNumber("90", pointLocale), 90);
+    EXPECT_EQ(strictNumber(" -270 ", pointLocale), -270);
+    EXPECT_EQ(strictNumber(" 90 ", pointLocale), 90);
+    EXPECT_EQ(strictNumber("+180", pointLocale), 180);
+    EXPECT_EQ(strictNumber("180.0", pointLocale), 180);
+    EXPECT_EQ(strictNumber("1.8e2", pointLocale), 180);
+    EXPECT_EQ(strictNumber("1,000", pointLocale), 1000);
+    EXPECT_EQ(strictNumber("30,5", commaLocale), 30.5);
+    EXPECT_EQ(strictNumber("1\u00A0000,5", commaLocale), 1000.5);
+    EXPECT_EQ(strictNumber("1.000,5", commaDotLocale), 1000.5);
+    EXPECT_EQ(strictNumber("30.5", commaDotLocale), 305);
+    EXPECT_EQ(strictNumber("1\u202F000", commaNarrowLocale), 1000);
+
+    const struct {
+        const char* text;
+        const NumberLocale& locale;
+    } failures[] = {
+        {"", pointLocale},           {"   ", pointLocale},   {"90abc", pointLocale},
+        {"90°", pointLocale},        {"30abc", pointLocale}, {"30.5", commaLocale},
+        {"30.5", commaNarrowLocale}, {"1e", pointLocale},    {"1e+", pointLocale},
+        {",5,", commaLocale},        {"1,2,3", commaLocale}, {"-", pointLocale},
+        {"1 000", pointLocale},      {",1000", pointLocale}, {"1000,", pointLocale},
+        {"1\u00A0000", pointLocale}, {"\t90", pointLocale},  {"9 0", commaLocale},
+        {"1,5e3,", commaLocale},     {"1.5.", pointLocale},  {"--1", pointLocale},
+    };
+    for (const auto& c : failures) {
+        EXPECT_FALSE(strictNumber(c.text, c.locale).has_value()) << '"' << c.text << '"';
+    }
+}
+
+struct WriteCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberText, WritesFifteenSignificantDigitsInTheLocale) {
+    const WriteCase cases[] = {
+        {1, "1"},
+        {39.370078, "39.370078"},
+        {0.0005396654, "0.0005396654"},
+        {1.370750134E-05, "1.370750134E-05"},
+        {1.3707501E-07, "1.3707501E-07"},
+        {7295275.59, "7295275.59"},
+        {123456789012345, "123456789012345"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E+15"},
+        {1.1 * 100, "110"},
+        {0.7 * 2800, "1960"},
+        {-2 * 0.7112, "-1.4224"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {std::nextafter(1.0, 0.0), "1"},
+        {9.999999999999999e-5, "0.0001"},
+        {1e100, "1E+100"},
+        {-1.5e-300, "-1.5E-300"},
+        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        {100, "100"},
+        {-0.5, "-0.5"},
+        {12345.678, "12345.678"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberText(c.value, pointLocale), c.text) << c.value;
+        EXPECT_EQ(numberText(c.value, commaLocale), withComma(c.text)) << c.value;
+    }
+}
+
+TEST(NumberText, ValueThatIsNotFiniteIsAnError) {
+    EXPECT_EQ(numberText(std::numeric_limits<double>::infinity(), pointLocale), "error");
+    EXPECT_EQ(numberText(-std::numeric_limits<double>::infinity(), commaLocale), "error");
+    EXPECT_EQ(numberText(std::numeric_limits<double>::quiet_NaN(), pointLocale), "error");
+}
+
+TEST(NumberText, SeparatorMayBeLongerThanOneByte) {
+    const NumberLocale arabic{"\u066B", "\u066C"};
+    EXPECT_EQ(numberText(2.5, arabic), "2\u066B5");
+    EXPECT_EQ(numberText(2.5e-7, arabic), "2\u066B5E-07");
+}
+
+TEST(WholeNumberText, WritesDigitsAndSign) {
+    EXPECT_EQ(wholeNumberText(0), "0");
+    EXPECT_EQ(wholeNumberText(90), "90");
+    EXPECT_EQ(wholeNumberText(-90), "-90");
+    EXPECT_EQ(wholeNumberText(180), "180");
+    EXPECT_EQ(wholeNumberText(-32768), "-32768");
+}
+
+TEST(SpacedNumberText, LeadsWithABlankUnlessNegative) {
+    const WriteCase cases[] = {
+        {0, " 0"},        {5, " 5"},        {12, " 12"},  {5.0 / 12 * 100, " 41.6666666666667"},
+        {100, " 100"},    {-3, "-3"},       {-0.0, " 0"}, {0.25, " 0.25"},
+        {-0.25, "-0.25"}, {1e20, " 1E+20"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spacedNumberText(c.value), c.text) << c.value;
+    }
+}
+
+} // namespace
+} // namespace quenlor
