@@ -1,0 +1,239 @@
+#include "NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace quenlor {
+namespace {
+
+// The plain ASCII spelling of a number that std::from_chars reads: mantissa digits with at most
+// one ".", then optionally "e", "-" and exponent digits. Short spellings, the usual case, stay in
+// a local buffer; a long paste moves to the heap.
+class NumberSpelling {
+public:
+    void push(char c) {
+        if (length < local.size()) {
+            local[length] = c;
+        } else {
+            if (length == local.size()) {
+                overflow.assign(local.data(), length);
+            }
+            overflow.push_back(c);
+        }
+        ++length;
+    }
+
+    std::string_view view() const {
+        return length <= local.size() ? std::string_view(local.data(), length)
+                                      : std::string_view(overflow);
+    }
+
+private:
+    std::array<char, 64> local{};
+    std::size_t length = 0;
+    std::string overflow;
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isDroppedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Decimal exponent of the first significant digit, saturated far outside the double range, so
+// that an out-of-range result can be told apart as an overflow or an underflow.
+long long leadingDigitExponent(std::string_view spelling) {
+    const std::size_t e = std::min(spelling.find('e'), spelling.size());
+    const std::string_view mantissa = spelling.substr(0, e);
+    long long exponent = 0;
+    if (e < spelling.size()) {
+        const bool negative = spelling[e + 1] == '-';
+        for (char c : spelling.substr(e + (negative ? 2 : 1))) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000LL);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return 0;
+    }
+    return exponent + (first < point ? static_cast<long long>(point - first) - 1
+                                     : -static_cast<long long>(first - point));
+}
+
+// Reads "[+-]digits" of an exponent at `at`; appends it only when digits follow.
+template <typename Cursor> void readExponent(Cursor& cursor, NumberSpelling& spelling) {
+    Cursor probe = cursor;
+    probe.advance();
+    bool negative = false;
+    if (!probe.atEnd() && (probe.peek() == '+' || probe.peek() == '-')) {
+        negative = probe.peek() == '-';
+        probe.advance();
+    }
+    if (probe.atEnd() || !isDigit(probe.peek())) {
+        return;
+    }
+    spelling.push('e');
+    if (negative) {
+        spelling.push('-');
+    }
+    while (!probe.atEnd() && isDigit(probe.peek())) {
+        spelling.push(probe.peek());
+        probe.advance();
+    }
+    cursor = probe;
+}
+
+bool isExponentLetter(char c) {
+    return c == 'e' || c == 'E';
+}
+
+// Walks a text as if every blank, tab and line feed had been dropped from it.
+class BlankSkippingCursor {
+public:
+    explicit BlankSkippingCursor(std::string_view text) : text(text) { skipBlanks(); }
+    bool atEnd() const { return at >= text.size(); }
+    char peek() const { return text[at]; }
+    void advance() {
+        ++at;
+        skipBlanks();
+    }
+
+private:
+    void skipBlanks() {
+        while (at < text.size() && isDroppedBlank(text[at])) {
+            ++at;
+        }
+    }
+
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+// Walks a text byte by byte, with multi-byte separators matched explicitly.
+class PlainCursor {
+public:
+    explicit PlainCursor(std::string_view text) : text(text) {}
+    bool atEnd() const { return at >= text.size(); }
+    char peek() const { return text[at]; }
+    void advance() { ++at; }
+    bool startsWith(std::string_view part) const {
+        return !part.empty() && text.substr(at).starts_with(part);
+    }
+    bool digitAfter(std::string_view part) const {
+        return at + part.size() < text.size() && isDigit(text[at + part.size()]);
+    }
+    void skip(std::string_view part) { at += part.size(); }
+
+private:
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+bool hasDigit(std::string_view spelling) {
+    return std::any_of(spelling.begin(), spelling.end(), isDigit);
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The nearest double to the spelling, with the sign applied; beyond the range of a double an
+// infinity, below it a zero.
+double valueOf(bool negative, std::string_view spelling) {
+    double magnitude = 0;
+    const auto result = std::from_chars(spelling.data(), spelling.data() + spelling.size(),
+                                        magnitude, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        magnitude =
+            leadingDigitExponent(spelling) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text) {
+    BlankSkippingCursor cursor(text);
+    bool negative = false;
+    if (!cursor.atEnd() && (cursor.peek() == '+' || cursor.peek() == '-')) {
+        negative = cursor.peek() == '-';
+        cursor.advance();
+    }
+    NumberSpelling spelling;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    while (!cursor.atEnd() && (isDigit(cursor.peek()) || (cursor.peek() == '.' && !seenPoint))) {
+        seenPoint = seenPoint || cursor.peek() == '.';
+        seenDigit = seenDigit || cursor.peek() != '.';
+        spelling.push(cursor.peek());
+        cursor.advance();
+    }
+    if (!seenDigit) {
+        return 0;
+    }
+    if (!cursor.atEnd() && isExponentLetter(cursor.peek())) {
+        readExponent(cursor, spelling);
+    }
+    return valueOf(negative, spelling.view());
+}
+
+std::optional<double> strictNumber(std::string_view text, const NumberLocale& locale) {
+    PlainCursor cursor(trimBlanks(text));
+    const std::string_view decimal = locale.decimalSeparator;
+    const std::string_view group = locale.groupSeparator;
+
+    bool negative = false;
+    if (!cursor.atEnd() && (cursor.peek() == '+' || cursor.peek() == '-')) {
+        negative = cursor.peek() == '-';
+        cursor.advance();
+    }
+    NumberSpelling spelling;
+    bool seenPoint = false;
+    bool lastWasDigit = false;
+    while (!cursor.atEnd()) {
+        if (isDigit(cursor.peek())) {
+            spelling.push(cursor.peek());
+            cursor.advance();
+            lastWasDigit = true;
+        } else if (!seenPoint && cursor.startsWith(decimal)) {
+            spelling.push('.');
+            cursor.skip(decimal);
+            seenPoint = true;
+            lastWasDigit = false;
+        } else if (!seenPoint && lastWasDigit && cursor.startsWith(group) &&
+                   cursor.digitAfter(group)) {
+            // A grouping character only between two digits of the integer part.
+            cursor.skip(group);
+        } else {
+            break;
+        }
+    }
+    if (!hasDigit(spelling.view())) {
+        return std::nullopt;
+    }
+    if (!cursor.atEnd() && isExponentLetter(cursor.peek())) {
+        const std::size_t before = spelling.view().size();
+        readExponent(cursor, spelling);
+        if (spelling.view().size() == before) {
+            return std::nullopt;
+        }
+    }
+    if (!cursor.atEnd()) {
+        return std::nullopt;
+    }
+    return valueOf(negative, spelling.view());
+}
+
+} // namespace quenlor
