@@ -17,9 +17,11 @@ namespace {
 
 const quenlor::NumberLocale pointLocale{".", ","};
 
+constexpr std::size_t valueCount = 2048;
+
 // What a pupil types: short decimals of every size.
-const std::vector<std::string> typed{"1",   "2",     "0.5",  "36.6", "100",   "7",    "12.5",
-                                     "0.7", "1e15",  "0.001", "-40", "98.6",  "1234.5", "3"};
+const std::vector<std::string> typed{"1",   "2",    "0.5",   "36.6", "100",  "7",      "12.5",
+                                     "0.7", "1e15", "0.001", "-40",  "98.6", "1234.5", "3"};
 
 // The values conversions write: every typed value times every factor of the tables.
 const std::vector<double>& values() {
@@ -40,7 +42,12 @@ const std::vector<double>& values() {
                 }
             }
         }
-        return out;
+        // A power-of-two count, so that picking the next value costs no division.
+        std::vector<double> cycled(valueCount);
+        for (std::size_t i = 0; i < valueCount; ++i) {
+            cycled[i] = out[i % out.size()];
+        }
+        return cycled;
     }();
     return all;
 }
@@ -59,7 +66,8 @@ const std::vector<std::string>& texts() {
 void numberText(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quenlor::numberText(values()[i++ % values().size()], pointLocale));
+        benchmark::DoNotOptimize(
+            quenlor::numberText(values()[i++ & (valueCount - 1)], pointLocale));
     }
 }
 
@@ -67,7 +75,7 @@ void snprintfG15(benchmark::State& state) {
     std::size_t i = 0;
     char buffer[40];
     for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.15G", values()[i++ % values().size()]);
+        std::snprintf(buffer, sizeof buffer, "%.15G", values()[i++ & (valueCount - 1)]);
         benchmark::DoNotOptimize(buffer);
     }
 }
@@ -77,8 +85,9 @@ void bareToChars(benchmark::State& state) {
     std::size_t i = 0;
     char buffer[40];
     for (auto _ : state) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, values()[i++ % values().size()],
-                                    std::chars_format::general, 15);
+        auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, values()[i++ & (valueCount - 1)],
+                          std::chars_format::general, 15);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(buffer);
     }
@@ -87,14 +96,14 @@ void bareToChars(benchmark::State& state) {
 void leadingNumber(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quenlor::leadingNumber(texts()[i++ % texts().size()]));
+        benchmark::DoNotOptimize(quenlor::leadingNumber(texts()[i++ & (valueCount - 1)]));
     }
 }
 
 void strtodReference(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(std::strtod(texts()[i++ % texts().size()].c_str(), nullptr));
+        benchmark::DoNotOptimize(std::strtod(texts()[i++ & (valueCount - 1)].c_str(), nullptr));
     }
 }
 
