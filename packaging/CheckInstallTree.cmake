@@ -1,0 +1,37 @@
+# Installs the build into a scratch prefix and checks what a desktop needs from it.
+file(REMOVE_RECURSE ${STAGE_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE_DIR}
+                RESULT_VARIABLE result)
+if(result)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+    bin/quenlor
+    share/applications/${APP_ID}.desktop
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+foreach(size 16 32 48 64 128 256)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(path ${expected})
+    if(NOT EXISTS ${STAGE_DIR}/${path})
+        message(FATAL_ERROR "missing from the install tree: ${path}")
+    endif()
+endforeach()
+if(NOT IS_EXECUTABLE ${STAGE_DIR}/bin/quenlor)
+    message(FATAL_ERROR "bin/quenlor is not executable")
+endif()
+
+execute_process(COMMAND desktop-file-validate ${STAGE_DIR}/share/applications/${APP_ID}.desktop
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result OR output MATCHES "error")
+    message(FATAL_ERROR "desktop-file-validate: ${output}")
+endif()
+execute_process(COMMAND appstreamcli validate --no-net
+                        ${STAGE_DIR}/share/metainfo/${APP_ID}.metainfo.xml
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result)
+    message(FATAL_ERROR "appstreamcli validate: ${output}")
+endif()
+message(STATUS "install tree complete, desktop entry and metainfo valid")
