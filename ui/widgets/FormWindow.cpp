@@ -1,12 +1,17 @@
 #include "FormWindow.h"
 
+#include "Fonts.h"
+#include "Picture.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace quenlor {
@@ -17,6 +22,9 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
+    // push texts out of their boxes.
+    setFont(msSansSerif(8.25, false));
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
     clientArea->setFixedSize(twipsSize(clientTwipsSize.width(), clientTwipsSize.height()));
@@ -45,6 +53,8 @@ QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QStr
     auto* label = new QLabel(text, clientArea);
     label->setObjectName(name);
     label->setGeometry(place);
+    // Texts are shown as written, runs of blanks included, and never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -73,6 +83,37 @@ QWidget* FormWindow::addLine(const QString& name, QPoint fromTwips, QPoint toTwi
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     return line;
+}
+
+QLineEdit* FormWindow::addTextBox(const QString& name, const QRect& place) {
+    auto* textBox = new QLineEdit(clientArea);
+    textBox->setObjectName(name);
+    textBox->setGeometry(place);
+    return textBox;
+}
+
+QListWidget* FormWindow::addList(const QString& name, const QRect& place,
+                                 const QStringList& entries) {
+    auto* list = new QListWidget(clientArea);
+    list->setObjectName(name);
+    list->setGeometry(place);
+    list->addItems(entries);
+    return list;
+}
+
+QPushButton* FormWindow::addButton(const QString& name, const QRect& place,
+                                   const QString& caption) {
+    auto* button = new QPushButton(caption, clientArea);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+QWidget* FormWindow::addPicture(const QString& name, const QRect& place, const QString& resource) {
+    auto* picture = new Picture(resource, clientArea);
+    picture->setObjectName(name);
+    picture->setGeometry(place);
+    return picture;
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

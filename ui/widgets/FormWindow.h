@@ -6,7 +6,10 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
+class QPushButton;
 
 namespace quenlor {
 
@@ -28,6 +31,12 @@ public:
                      const QFont& font, const QColor& colour, Qt::Alignment alignment);
     // A straight line between two twips points, one pixel thick.
     QWidget* addLine(const QString& name, QPoint fromTwips, QPoint toTwips, const QColor& colour);
+
+    QLineEdit* addTextBox(const QString& name, const QRect& place);
+    QListWidget* addList(const QString& name, const QRect& place, const QStringList& entries);
+    QPushButton* addButton(const QString& name, const QRect& place, const QString& caption);
+    // A picture compiled into the program, stretched to its box.
+    QWidget* addPicture(const QString& name, const QRect& place, const QString& resource);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,14 +7,20 @@
 namespace quenlor {
 
 // Places and sizes of the forms are given in twips: 15 twips are one device-independent pixel.
-constexpr int twips(int value) { return (value + 7) / 15; }
+constexpr int twips(int value) {
+    return (value + 7) / 15;
+}
 
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-inline QSize twipsSize(int width, int height) { return {twips(width), twips(height)}; }
+inline QSize twipsSize(int width, int height) {
+    return {twips(width), twips(height)};
+}
 
-inline QPoint twipsPoint(int x, int y) { return {twips(x), twips(y)}; }
+inline QPoint twipsPoint(int x, int y) {
+    return {twips(x), twips(y)};
+}
 
 } // namespace quenlor

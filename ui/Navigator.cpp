@@ -1,0 +1,107 @@
+#include "Navigator.h"
+
+#include "AboutWindow.h"
+#include "ConstantsWindow.h"
+#include "ConversionWindow.h"
+#include "HelpWindow.h"
+#include "SelfCheckWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+namespace quenlor {
+
+Navigator::~Navigator() {
+    for (const QPointer<FormWindow>& window : windows)
+        delete window.data();
+}
+
+void Navigator::show(Form form) {
+    QPointer<FormWindow>& window = windows[static_cast<std::size_t>(form)];
+    if (!window) {
+        window = create(form);
+        connectCommands(form, window);
+    }
+    window->show();
+}
+
+void Navigator::hide(Form form) {
+    if (FormWindow* shown = window(form))
+        shown->hide();
+}
+
+FormWindow* Navigator::window(Form form) const {
+    return windows[static_cast<std::size_t>(form)];
+}
+
+FormWindow* Navigator::create(Form form) {
+    switch (form) {
+    case Form::Conversion:
+        return new ConversionWindow();
+    case Form::Constants:
+        return new ConstantsWindow();
+    case Form::Help:
+        return new HelpWindow();
+    case Form::SelfCheck:
+        return new SelfCheckWindow();
+    case Form::About:
+        return new AboutWindow();
+    }
+    Q_UNREACHABLE();
+}
+
+// The steps of every command, in their order: a move shows its target and hides the window left,
+// so one of the three menu windows is on screen at a time; help and about open beside it.
+void Navigator::connectCommands(Form form, FormWindow* window) {
+    switch (form) {
+    case Form::Conversion:
+        onCommand(window, "Const", [this] {
+            hide(Form::Conversion);
+            show(Form::Constants);
+        });
+        onCommand(window, "Selfcheck", [this] {
+            hide(Form::Conversion);
+            show(Form::SelfCheck);
+        });
+        onCommand(window, "about", [this] { show(Form::About); });
+        break;
+    case Form::Constants:
+        onCommand(window, "Decode", [this] {
+            show(Form::Conversion);
+            hide(Form::Constants);
+        });
+        onCommand(window, "Selfcheck", [this] {
+            hide(Form::Constants);
+            show(Form::SelfCheck);
+        });
+        onCommand(window, "About", [this] { show(Form::About); });
+        onCommand(window, "Command1", [this] { show(Form::Help); });
+        break;
+    case Form::SelfCheck:
+        onCommand(window, "Decode", [this] {
+            show(Form::Conversion);
+            hide(Form::SelfCheck);
+        });
+        onCommand(window, "Const", [this] {
+            show(Form::Constants);
+            hide(Form::SelfCheck);
+        });
+        onCommand(window, "About", [this] { show(Form::About); });
+        break;
+    case Form::Help:
+    case Form::About:
+        break;
+    }
+}
+
+void Navigator::onCommand(FormWindow* window, const char* command, std::function<void()> steps) {
+    const QString name = QString::fromLatin1(command);
+    if (auto* item = window->findChild<QAction*>(name))
+        QObject::connect(item, &QAction::triggered, window, steps);
+    else if (auto* button = window->findChild<QAbstractButton*>(name))
+        QObject::connect(button, &QAbstractButton::clicked, window, steps);
+    else
+        Q_ASSERT_X(false, "Navigator", "window lacks one of its commands");
+}
+
+} // namespace quenlor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FormWindow.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+
+namespace quenlor {
+
+enum class Form { Conversion, Constants, Help, SelfCheck, About };
+
+// Owns the five windows, one instance each, and carries out the moves between them. A window is
+// built on its first show; a menu move only hides it, so it keeps its content, while closing it
+// through its frame destroys it and the next show builds it afresh.
+class Navigator {
+public:
+    Navigator() = default;
+    Navigator(const Navigator&) = delete;
+    Navigator& operator=(const Navigator&) = delete;
+    // Windows that were only hidden are still alive when the program ends.
+    ~Navigator();
+
+    void show(Form form);
+    void hide(Form form);
+    // The window, or nullptr while it does not exist.
+    FormWindow* window(Form form) const;
+
+private:
+    static FormWindow* create(Form form);
+    void connectCommands(Form form, FormWindow* window);
+    void onCommand(FormWindow* window, const char* command, std::function<void()> steps);
+
+    std::array<QPointer<FormWindow>, 5> windows;
+};
+
+} // namespace quenlor

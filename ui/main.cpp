@@ -1,0 +1,15 @@
+#include "Navigator.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quenlor"));
+    QApplication::setApplicationVersion(QStringLiteral("1.04"));
+
+    // The program ends when its last window on screen is closed; windows that a menu move only
+    // hid do not keep it running.
+    quenlor::Navigator navigator;
+    navigator.show(quenlor::Form::Conversion);
+    return QApplication::exec();
+}
