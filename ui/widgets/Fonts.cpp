@@ -17,7 +17,7 @@ QFont fontOf(const QStringList& families, QFont::StyleHint hint, qreal pointSize
 } // namespace
 
 QFont msSansSerif(qreal pointSize, bool bold) {
-    return fontOf({"MS Sans Serif", "DejaVu Sans", "Liberation Sans"}, QFont::SansSerif, pointSize,
+    return fontOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, pointSize,
                   bold);
 }
 

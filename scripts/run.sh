@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Quenlor and starts it. On a machine without a display it runs the program on a virtual
+# display instead, saves a screenshot of the start window and ends the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default
+
+program=build/default/ui/quenlor
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+screenshot=build/quenlor-start.png
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running Quenlor on a virtual display (Xvfb)."
+bash scripts/screenshot.sh "$screenshot" "$program"
+echo "Screenshot of the start window saved to $screenshot"

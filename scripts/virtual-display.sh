@@ -1,0 +1,43 @@
+# Shell functions to run Quenlor on a virtual X display (Xvfb). Source this file.
+
+# Starts Xvfb on a free display and exports DISPLAY; its pid goes into virtual_display_pid.
+start_virtual_display() {
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    virtual_display_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$number_file" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$number_file" ]; then
+        rm -f "$number_file"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$number_file")"
+    rm -f "$number_file"
+}
+
+stop_virtual_display() {
+    if [ -n "${virtual_display_pid:-}" ]; then
+        kill "$virtual_display_pid" 2>/dev/null || true
+        wait "$virtual_display_pid" 2>/dev/null || true
+        virtual_display_pid=
+    fi
+}
+
+# Prints the id of the window with this exact title once it is mapped; fails after 15 s.
+wait_for_window() {
+    local title=$1 id
+    for _ in $(seq 150); do
+        id=$(xwininfo -name "$title" 2>/dev/null | awk '/Window id:/ {print $4}')
+        if [ -n "$id" ] && xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no window \"$title\" appeared" >&2
+    return 1
+}

@@ -1,0 +1,57 @@
+#include "WindowTesting.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quenlor::testing {
+
+void chooseMenuItem(FormWindow* window, const QString& item) {
+    QAction* action = control<QAction>(window, item);
+    auto* menu = qobject_cast<QMenu*>(action->parent());
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(menu))
+        qFatal("menu of %s did not open", qPrintable(window->objectName()));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+void clickEntry(QListWidget* list, const QString& entry, Qt::KeyboardModifiers modifiers) {
+    const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
+    if (items.size() != 1)
+        qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
+    list->scrollToItem(items[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(items[0]).center());
+}
+
+void retype(QWidget* textBox, const QString& text) {
+    QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(textBox, Qt::Key_Delete);
+    QTest::keyClicks(textBox, text);
+}
+
+Form formNamed(const QString& name) {
+    static const QHash<QString, Form> forms{{"Form1", Form::Conversion},
+                                            {"Form2", Form::Constants},
+                                            {"Form3", Form::Help},
+                                            {"Form4", Form::SelfCheck},
+                                            {"Form5", Form::About}};
+    if (!forms.contains(name))
+        qFatal("no window %s", qPrintable(name));
+    return forms.value(name);
+}
+
+void runCommand(Navigator& navigator, const QString& command) {
+    const QStringList parts = command.split('/');
+    FormWindow* window = navigator.window(formNamed(parts[0]));
+    if (!window || !window->isVisible())
+        qFatal("%s is not on screen for %s", qPrintable(parts[0]), qPrintable(command));
+    if (auto* button = window->findChild<QAbstractButton*>(parts[1]))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        chooseMenuItem(window, parts[1]);
+}
+
+} // namespace quenlor::testing

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Smoke test of the built program on a virtual display: the conversion window appears with its
+# client area of 641 x 522 pixels plus the menu bar, and closing it ends the program with 0.
+# Usage: smoke_test.sh PROGRAM CLOSE_WINDOW_HELPER
+set -euo pipefail
+program=$1
+close_window=$2
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+    stop_virtual_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_virtual_display
+LANG=ru_RU.UTF-8 "$program" &
+program_pid=$!
+window=$(wait_for_window "Перевод единиц измерения")
+
+sleep 0.5
+import -window "$window" "$work/form1.png"
+read -r width height < <(identify -format '%w %h\n' "$work/form1.png")
+echo "screenshot: ${width} x ${height}"
+if [ "$width" -ne 641 ] || [ "$height" -le 522 ] || [ "$height" -gt 562 ]; then
+    echo "FAIL: expected 641 wide and 522 plus a menu bar high" >&2
+    exit 1
+fi
+
+"$close_window" "$window"
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "FAIL: the program still runs after its window was closed" >&2
+    exit 1
+fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+echo "exit status: $status"
+[ "$status" -eq 0 ]
