@@ -7,6 +7,12 @@ program=$1
 close_window=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
+# In sanitizer builds: libxkbcommon-x11 copies keymap names with strndup from buffers that are not
+# NUL-terminated, which is legal but trips ASan's strict string checks.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 work=$(mktemp -d)
 cleanup() {
     [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
