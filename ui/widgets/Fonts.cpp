@@ -22,7 +22,10 @@ QFont msSansSerif(qreal pointSize, bool bold) {
 }
 
 QFont comicSansMs(qreal pointSize, bool bold) {
-    return fontOf({"Comic Sans MS", "Comic Neue", "DejaVu Sans"}, QFont::Fantasy, pointSize, bold);
+    // Comic Neue has no Cyrillic letters, so those come from Liberation Sans, which is about as
+    // wide as Comic Sans; DejaVu Sans is wider and would push headings out of their boxes.
+    return fontOf({"Comic Sans MS", "Comic Neue", "Liberation Sans", "DejaVu Sans"}, QFont::Fantasy,
+                  pointSize, bold);
 }
 
 } // namespace quenlor

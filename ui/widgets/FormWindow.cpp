@@ -52,7 +52,9 @@ QAction* FormWindow::addMenuItem(QMenu* menu, const QString& name, const QString
 QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QString& text) {
     auto* label = new QLabel(text, clientArea);
     label->setObjectName(name);
-    label->setGeometry(place);
+    // A few boxes reach past the window's edge; a text wrapped there would lose its last words,
+    // so a label ends where the client area does.
+    label->setGeometry(place.intersected(QRect(QPoint(0, 0), clientArea->size())));
     // Texts are shown as written, runs of blanks included, and never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
