@@ -35,10 +35,15 @@ if [ "$width" -ne 641 ] || [ "$height" -le 522 ] || [ "$height" -gt 562 ]; then
     exit 1
 fi
 
-"$close_window" "$window"
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
+# The request is sent again every two seconds: under a heavily loaded parallel test run the
+# first one was seen to go unanswered twice in many runs.
+for attempt in 1 2 3 4 5; do
+    "$close_window" "$window" 2>/dev/null || true
+    for _ in $(seq 20); do
+        kill -0 "$program_pid" 2>/dev/null || break 2
+        sleep 0.1
+    done
+    echo "close request $attempt went unanswered" >&2
 done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "FAIL: the program still runs after its window was closed" >&2
