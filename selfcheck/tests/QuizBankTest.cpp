@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace quenlor {
@@ -51,12 +52,15 @@ struct MatchCase {
     bool matches;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << "question " << c.question + 1 << ", \"" << c.answer << '"';
+}
+
 class AnswerMatches : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(AnswerMatches, ComparesTheWholeTextExactly) {
     const MatchCase& c = GetParam();
-    EXPECT_EQ(answerMatches(quizQuestions[c.question], c.answer), c.matches)
-        << "question " << c.question + 1 << ", answer \"" << c.answer << '"';
+    EXPECT_EQ(answerMatches(quizQuestions[c.question], c.answer), c.matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerMatches,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Outcome {
     std::string_view message;
     std::string_view label;
 };
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << o.correctCount << " right";
+}
 
 class Outcomes : public testing::TestWithParam<Outcome> {};
 
@@ -56,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{9, 3, "Вы допустили  3 ошибок", " 75 % правильно"},
                     Outcome{10, 2, "Вы допустили  2 ошибок", " 83.3333333333333 % правильно"},
                     Outcome{11, 1, "Вы допустили  1 ошибок", " 91.6666666666667 % правильно"},
-                    Outcome{12, 0, "Вы допустили  0 ошибок", " 100 % правильно"}));
+                    Outcome{12, 0, "Вы допустили  0 ошибок", " 100 % правильно"}),
+    [](const testing::TestParamInfo<Outcome>& info) {
+        return std::to_string(info.param.correctCount) + "Right";
+    });
 
 TEST(RunQuiz, AsksEveryQuestionOnceInBankOrder) {
     std::vector<const QuizQuestion*> asked;
