@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
 
@@ -374,12 +376,34 @@ private slots:
     void everyFormulaFitsItsLabel() {
         QFETCH(QString, name);
         const QLabel* formula = label(name);
-        // With DejaVu Sans Bold standing in for MS Sans Serif the 16 characters of this formula
-        // are 14 pixels wider than their box; Liberation Sans (Arial's metrics) fits.
+        // DejaVu Sans Bold, standing in for MS Sans Serif, makes this formula 14 pixels wider
+        // than its box: it breaks after "/" and the box cuts the second line. Liberation Sans
+        // (Arial's widths) fits.
         if (QFontInfo(formula->font()).family() == "DejaVu Sans") {
             QEXPECT_FAIL("Label9", "DejaVu Sans is too wide for MS Sans Serif's boxes", Continue);
         }
         QVERIFY(fitsInto(formula, formula->text()));
+    }
+
+    void buttonCaptionsFit_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void buttonCaptionsFit() {
+        QFETCH(QString, name);
+        const QPushButton* b = button(name);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int room =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+        // The default 9 pt DejaVu Sans is wider than the forms' MS Sans Serif 8.25 pt.
+        if (QFontInfo(b->font()).family() == "DejaVu Sans") {
+            QEXPECT_FAIL("Command2", "the window's default font is too wide", Continue);
+        }
+        QVERIFY(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= room);
     }
 };
 
