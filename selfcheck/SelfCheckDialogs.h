@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quenlor {
+
+// The two modal boxes a self-check run opens. The window gets them through this interface so
+// that tests can answer them; the program passes QtSelfCheckDialogs.
+class SelfCheckDialogs {
+public:
+    virtual ~SelfCheckDialogs() = default;
+
+    // Asks one question; the answer field starts with initialAnswer. Gives the field's text on
+    // OK, an empty text on Cancel or when the box is closed.
+    virtual QString askAnswer(QWidget* parent, const QString& prompt,
+                              const QString& initialAnswer) = 0;
+
+    // Shows text with a single OK button and returns once the box is closed.
+    virtual void showMessage(QWidget* parent, const QString& text, const QString& title) = 0;
+};
+
+} // namespace quenlor
