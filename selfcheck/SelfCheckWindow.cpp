@@ -42,14 +42,6 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
-                       const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
 } // namespace
 
 SelfCheckWindow::SelfCheckWindow() : SelfCheckWindow(std::make_unique<QtSelfCheckDialogs>()) {}
@@ -74,14 +66,12 @@ SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs)
     picture->setScaledContents(true);
     picture->setPixmap(QPixmap(QStringLiteral(":/selfcheck/selfcheck-picture.jpg")));
 
-    QPushButton* startButton =
-        addButton(client(), QStringLiteral("Command1"), twipsRect(600, 2520, 1575, 495),
-                  QStringLiteral("Начать тест"));
-    showFormulasButton =
-        addButton(client(), QStringLiteral("Command2"), twipsRect(5160, 2520, 1575, 495),
-                  QStringLiteral("Показать формулы"));
-    hideFormulasButton = addButton(client(), QStringLiteral("Command3"),
-                                   twipsRect(5160, 2520, 1575, 495), QStringLiteral("Спрятать"));
+    QPushButton* startButton = addButton(
+        QStringLiteral("Command1"), twipsRect(600, 2520, 1575, 495), QStringLiteral("Начать тест"));
+    showFormulasButton = addButton(QStringLiteral("Command2"), twipsRect(5160, 2520, 1575, 495),
+                                   QStringLiteral("Показать формулы"));
+    hideFormulasButton = addButton(QStringLiteral("Command3"), twipsRect(5160, 2520, 1575, 495),
+                                   QStringLiteral("Спрятать"));
     hideFormulasButton->hide();
     addFormulaSheet();
 

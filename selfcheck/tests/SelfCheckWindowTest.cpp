@@ -150,7 +150,8 @@ private slots:
         QFETCH(QString, text);
         const QWidget* widget = child<QWidget>(QTest::currentDataTag());
         QCOMPARE(widget->parentWidget(), window->client());
-        QCOMPARE(widget->geometry(), place);
+        // Label4 reaches one pixel past the client area; labels stop at its edge.
+        QCOMPARE(widget->geometry(), place.intersected(window->client()->rect()));
         QCOMPARE(widget->isVisible(), shownAtFirst);
         if (const auto* asLabel = qobject_cast<const QLabel*>(widget)) {
             QCOMPARE(asLabel->text(), text);
@@ -376,12 +377,6 @@ private slots:
     void everyFormulaFitsItsLabel() {
         QFETCH(QString, name);
         const QLabel* formula = label(name);
-        // DejaVu Sans Bold, standing in for MS Sans Serif, makes this formula 14 pixels wider
-        // than its box: it breaks after "/" and the box cuts the second line. Liberation Sans
-        // (Arial's widths) fits.
-        if (QFontInfo(formula->font()).family() == "DejaVu Sans") {
-            QEXPECT_FAIL("Label9", "DejaVu Sans is too wide for MS Sans Serif's boxes", Continue);
-        }
         QVERIFY(fitsInto(formula, formula->text()));
     }
 
@@ -399,10 +394,6 @@ private slots:
         option.initFrom(b);
         const int room =
             b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
-        // The default 9 pt DejaVu Sans is wider than the forms' MS Sans Serif 8.25 pt.
-        if (QFontInfo(b->font()).family() == "DejaVu Sans") {
-            QEXPECT_FAIL("Command2", "the window's default font is too wide", Continue);
-        }
         QVERIFY(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= room);
     }
 };
