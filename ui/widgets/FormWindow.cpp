@@ -99,6 +99,8 @@ QListWidget* FormWindow::addList(const QString& name, const QRect& place,
     auto* list = new QListWidget(clientArea);
     list->setObjectName(name);
     list->setGeometry(place);
+    // As in the classic list box, an entry wider than the list is cut, not scrolled to.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->addItems(entries);
     return list;
 }
