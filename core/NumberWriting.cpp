@@ -17,6 +17,12 @@ struct Digits {
     int exponent = 0;
 };
 
+void dropTrailingZeros(Digits& d) {
+    while (d.count > 1 && d.digits[d.count - 1] == '0') {
+        --d.count;
+    }
+}
+
 // Splits to_chars' scientific text "d[.ddd]e±XX".
 Digits digitsOf(const char* text, const char* end) {
     Digits out;
@@ -28,9 +34,7 @@ Digits digitsOf(const char* text, const char* end) {
         std::memcpy(out.digits + 1, text + 2, static_cast<std::size_t>(further));
         out.count += further;
     }
-    while (out.count > 1 && out.digits[out.count - 1] == '0') {
-        --out.count;
-    }
+    dropTrailingZeros(out);
     int exponent = 0;
     for (const char* c = e + 2; c != end; ++c) {
         exponent = exponent * 10 + (*c - '0');
@@ -39,17 +43,46 @@ Digits digitsOf(const char* text, const char* end) {
     return out;
 }
 
+// Cuts 16 or 17 shortest digits to 15, rounding up by the cut tail; a carry out of the first
+// digit makes the exponent grow.
+void roundToFifteen(Digits& d, bool up) {
+    d.count = 15;
+    if (up) {
+        int i = 14;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i--] = '0';
+        }
+        if (i < 0) {
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.exponent;
+        } else {
+            ++d.digits[i];
+        }
+    }
+    dropTrailingZeros(d);
+}
+
 // |value| rounded to 15 significant digits, the exponent taken after the rounding.
+//
+// The shortest round-trip digits S of a normal double v lie within half an ulp of v, and half an
+// ulp is less than 12 units of the 17th significant digit. So when S has at most 15 digits they
+// are the rounded value itself, and when the digits of S past the 15th lie 12 units or more away
+// from the halfway point, S rounds the same way as v. Only near halfway are v's exact digits
+// needed, from the slower fixed-precision conversion.
 Digits fifteenDigits(double magnitude) {
     char buffer[32];
-    // For a normal double, shortest round-trip digits that number 15 or fewer are the rounded
-    // value too: the double's rounding interval is narrower than half a step in the 15th digit.
-    // They are much cheaper to find.
     if (magnitude >= DBL_MIN) {
         const auto shortest =
             std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-        const Digits digits = digitsOf(buffer, shortest.ptr);
+        Digits digits = digitsOf(buffer, shortest.ptr);
         if (digits.count <= 15) {
+            return digits;
+        }
+        const int tail =
+            (digits.digits[15] - '0') * 10 + (digits.count > 16 ? digits.digits[16] - '0' : 0);
+        if (tail <= 50 - 12 || tail >= 50 + 12) {
+            roundToFifteen(digits, tail > 50);
             return digits;
         }
     }
