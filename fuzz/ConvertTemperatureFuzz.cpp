@@ -1,0 +1,17 @@
+// convertTemperature on a fuzzed index, locale and text.
+#include "ConversionChecks.h"
+#include "Conversions.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace quenlor::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (const std::optional<OperationInput> input = operationInput(data, size)) {
+        // Cel and Fahr; a result of another size does not compile.
+        checkConversion<2>(
+            *input, [](auto... arguments) { return quenlor::convertTemperature(arguments...); });
+    }
+    return 0;
+}

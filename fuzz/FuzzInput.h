@@ -1,0 +1,54 @@
+#pragma once
+
+#include "NumberLocale.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlor::fuzz {
+
+// Separators that real locales use for decimals or digit grouping; the multi-byte ones catch
+// code that assumes a one-byte separator.
+inline constexpr std::array<std::string_view, 5> separators{".", ",", "\u00A0", "\u202F", "'"};
+
+// One byte picks a decimal separator and a different grouping character (20 locales).
+inline NumberLocale localeFrom(std::uint8_t selector) {
+    const std::size_t decimal = selector % separators.size();
+    const std::size_t group = (decimal + 1 + selector / separators.size() % 4) % separators.size();
+    return NumberLocale{std::string(separators[decimal]), std::string(separators[group])};
+}
+
+inline const NumberLocale pointLocale{".", ","};
+
+// Input of the operation targets: a little-endian 16-bit list index, a locale byte, the text.
+struct OperationInput {
+    std::int16_t index;
+    NumberLocale locale;
+    std::string_view text;
+};
+
+inline std::optional<OperationInput> operationInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::int16_t>(data[0] | data[1] << 8);
+    return OperationInput{index, localeFrom(data[2]),
+                          std::string_view(reinterpret_cast<const char*>(data) + 3, size - 3)};
+}
+
+// Input of the writer targets: the raw bytes of a double.
+inline std::optional<double> doubleInput(const std::uint8_t* data, std::size_t size) {
+    if (size < sizeof(double)) {
+        return std::nullopt;
+    }
+    double value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+} // namespace quenlor::fuzz

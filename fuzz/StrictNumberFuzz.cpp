@@ -1,0 +1,87 @@
+// strictNumber in a fuzzed locale against strtod on the text rewritten with "." and no grouping.
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "NumberText.h"
+#include "TextChecks.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace quenlor::fuzz;
+
+// The text without its leading and trailing blanks, one character per token: digits, signs and
+// exponent letters as they are, 'D' for the decimal separator, 'G' for the grouping character
+// and '?' for anything else.
+std::string tokens(std::string_view text, const quenlor::NumberLocale& locale) {
+    const std::size_t first = text.find_first_not_of(' ');
+    text = first == std::string_view::npos
+               ? std::string_view{}
+               : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(locale.decimalSeparator)) {
+            out += 'D';
+            at += locale.decimalSeparator.size();
+        } else if (text.substr(at).starts_with(locale.groupSeparator)) {
+            out += 'G';
+            at += locale.groupSeparator.size();
+        } else {
+            const char c = text[at++];
+            out += isDigit(c) || c == '+' || c == '-' || c == 'e' || c == 'E' ? c : '?';
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    const quenlor::NumberLocale locale = localeFrom(data[0]);
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string context = quoted(text) + " with separators " +
+                                quoted(locale.decimalSeparator) + " and " +
+                                quoted(locale.groupSeparator);
+
+    const std::optional<double> value = quenlor::strictNumber(text, locale);
+    const std::optional<double> again = quenlor::strictNumber(text, locale);
+    FUZZ_CHECK(value.has_value() == again.has_value() && (!value || sameDouble(*value, *again)),
+               context + " read differently twice");
+
+    const std::string token = tokens(text, locale);
+    std::string plain;
+    for (char c : token) {
+        if (c != 'G') {
+            plain += c == 'D' ? '.' : c;
+        }
+    }
+    // On this alphabet strtod reads a whole text exactly when it is
+    // [+-]digits[.digits][e[+-]digits].
+    char* end = nullptr;
+    const double expected = std::strtod(plain.c_str(), &end);
+    const bool wholeNumber = !plain.empty() && plain.find('?') == std::string::npos &&
+                             end == plain.c_str() + plain.size();
+
+    if (!value) {
+        FUZZ_CHECK(!wholeNumber || token.find('G') != std::string::npos,
+                   context + " is a plain number but was rejected");
+        return 0;
+    }
+    FUZZ_CHECK(wholeNumber, context + " is not a number but read as " + exactText(*value));
+    FUZZ_CHECK(sameDouble(*value, expected),
+               context + " read as " + exactText(*value) + ", strtod gives " + exactText(expected));
+    for (std::size_t at = token.find('G'); at != std::string::npos; at = token.find('G', at + 1)) {
+        FUZZ_CHECK(at > 0 && isDigit(token[at - 1]) && at + 1 < token.size() &&
+                       isDigit(token[at + 1]),
+                   context + " has a grouping character outside the digits");
+    }
+    return 0;
+}
