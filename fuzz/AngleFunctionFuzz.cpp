@@ -37,10 +37,13 @@ std::string expectedText(int index, double angle, double test,
     case 1:
         return isQuarterTurn(test) ? "0" : quenlor::numberText(std::cos(radians), locale);
     default:
-        return isQuarterTurn(test) ? "error"
-               : isHalfOrWholeTurn(test)
-                   ? "0"
-                   : quenlor::numberText(std::sin(radians) / std::cos(radians), locale);
+        if (isQuarterTurn(test)) {
+            return "error";
+        }
+        if (isHalfOrWholeTurn(test)) {
+            return "0";
+        }
+        return quenlor::numberText(std::sin(radians) / std::cos(radians), locale);
     }
 }
 

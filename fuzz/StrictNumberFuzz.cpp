@@ -4,10 +4,10 @@
 #include "NumberText.h"
 #include "TextChecks.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quenlor and runs the whole test suite: once in a normal build, once under
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer. Exits non-zero on any failure.
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then runs the fuzz targets for a
+# bounded number of runs. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,6 @@ echo "== Sanitizer build"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+echo "== Fuzz targets, bounded runs"
+bash scripts/fuzz.sh
