@@ -15,15 +15,15 @@ cd "$(dirname "$0")/.."
 # Bounded runs: about 20 s per target, from the executions per second measured single-process
 # with these settings (see the comment at each figure).
 declare -A boundedRuns=(
-    [leading_number]=2000000         # ~100k exec/s
+    [leading_number]=2500000         # ~125k exec/s
     [strict_number]=490000           # ~24.5k exec/s
-    [number_text]=1400000            # ~70k exec/s
-    [spaced_number_text]=4000000     # ~200k exec/s
+    [number_text]=1700000            # ~85k exec/s
+    [spaced_number_text]=5000000     # ~250k exec/s
     [convert_length]=330000          # ~16.5k exec/s
     [convert_mass]=390000            # ~19.3k exec/s
-    [convert_temperature]=570000     # ~28.6k exec/s
+    [convert_temperature]=800000     # ~40k exec/s
     [convert_speed]=410000           # ~20.5k exec/s
-    [angle_function]=660000          # ~33k exec/s
+    [angle_function]=780000          # ~39k exec/s
     [inverse_angle_function]=670000  # ~33.5k exec/s
 )
 # The writer targets read a double (and number_text a locale byte); texts get room for long
