@@ -80,8 +80,8 @@ for target in "${targets[@]}"; do
     fi
 done
 
+echo "fuzz: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Fuzz targets that failed: ${failed[*]}"
     exit 1
 fi
-echo "All ${#targets[@]} fuzz targets passed."
