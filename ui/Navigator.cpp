@@ -4,12 +4,18 @@
 #include "ConstantsWindow.h"
 #include "ConversionWindow.h"
 #include "HelpWindow.h"
+#include "QtSelfCheckDialogs.h"
 #include "SelfCheckWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 
 namespace quenlor {
+
+Navigator::Navigator() : Navigator([] { return std::make_unique<QtSelfCheckDialogs>(); }) {}
+
+Navigator::Navigator(SelfCheckDialogsFactory selfCheckDialogs)
+    : selfCheckDialogs(std::move(selfCheckDialogs)) {}
 
 Navigator::~Navigator() {
     for (const QPointer<FormWindow>& window : windows)
@@ -34,7 +40,7 @@ FormWindow* Navigator::window(Form form) const {
     return windows[static_cast<std::size_t>(form)];
 }
 
-FormWindow* Navigator::create(Form form) {
+FormWindow* Navigator::create(Form form) const {
     switch (form) {
     case Form::Conversion:
         return new ConversionWindow();
@@ -43,7 +49,7 @@ FormWindow* Navigator::create(Form form) {
     case Form::Help:
         return new HelpWindow();
     case Form::SelfCheck:
-        return new SelfCheckWindow();
+        return new SelfCheckWindow(selfCheckDialogs());
     case Form::About:
         return new AboutWindow();
     }

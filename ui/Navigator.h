@@ -1,21 +1,29 @@
 #pragma once
 
 #include "FormWindow.h"
+#include "SelfCheckDialogs.h"
 
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace quenlor {
 
 enum class Form { Conversion, Constants, Help, SelfCheck, About };
+
+// Gives the modal boxes of each newly built self-check window.
+using SelfCheckDialogsFactory = std::function<std::unique_ptr<SelfCheckDialogs>()>;
 
 // Owns the five windows, one instance each, and carries out the moves between them. A window is
 // built on its first show; a menu move only hides it, so it keeps its content, while closing it
 // through its frame destroys it and the next show builds it afresh.
 class Navigator {
 public:
-    Navigator() = default;
+    // With the real input and message boxes.
+    Navigator();
+    // Tests pass boxes that answer a self-check run without a user.
+    explicit Navigator(SelfCheckDialogsFactory selfCheckDialogs);
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
     // Windows that were only hidden are still alive when the program ends.
@@ -27,10 +35,11 @@ public:
     FormWindow* window(Form form) const;
 
 private:
-    static FormWindow* create(Form form);
+    FormWindow* create(Form form) const;
     void connectCommands(Form form, FormWindow* window);
     void onCommand(FormWindow* window, const char* command, std::function<void()> steps);
 
+    SelfCheckDialogsFactory selfCheckDialogs;
     std::array<QPointer<FormWindow>, 5> windows;
 };
 
