@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quenlor::testing {
+
+// One list of the conversion window with the text box it reads and the labels it writes.
+struct ConversionPanel {
+    QString textBox;
+    QString list;
+    QStringList labels; // in the order of the core's result texts
+    // The core operation on a row and a text, converted to UTF-8 as the window passes it.
+    std::function<std::optional<QStringList>(std::int16_t row, const QString& text)> compute;
+};
+
+// The six lists of Form1, in the order of its panels.
+const std::vector<ConversionPanel>& conversionPanels();
+
+// Every result label of Form1.
+QStringList allResultLabels();
+
+// The texts of the named labels of a window, in that order.
+QStringList labelTexts(const QWidget* window, const QStringList& labels);
+
+} // namespace quenlor::testing

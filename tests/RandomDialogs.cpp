@@ -1,0 +1,85 @@
+#include "RandomDialogs.h"
+
+#include "HostileTexts.h"
+#include "QuizScoring.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace quenlor::testing {
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
+                                 const QString& initialAnswer) {
+    if (asked == 0)
+        cancelling = std::bernoulli_distribution(0.2)(random);
+    checkLabel1(parent, "while an input box is open");
+    if (asked >= static_cast<int>(quizQuestions.size())) {
+        problems << QStringLiteral("more than twelve questions in one run");
+        return {};
+    }
+    const QuizQuestion& question = quizQuestions[static_cast<std::size_t>(asked++)];
+    if (prompt != fromUtf8(question.prompt) || initialAnswer != fromUtf8(question.initialAnswer))
+        problems << QStringLiteral("question %1 asked as \"%2\" with \"%3\"")
+                        .arg(asked)
+                        .arg(prompt, initialAnswer);
+    const QString expected = fromUtf8(question.expectedAnswer);
+    const QString answer = cancelling ? QString() : pickAnswer(expected, initialAnswer);
+    right += answer == expected;
+    return answer;
+}
+
+void RandomDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
+    checkLabel1(parent, "while the message box is open");
+    const QuizResult result = scoreQuiz(static_cast<std::int16_t>(right));
+    if (asked != static_cast<int>(quizQuestions.size()))
+        problems << QStringLiteral("message after %1 questions").arg(asked);
+    if (text != QString::fromStdString(resultMessageText(result)) ||
+        title != QStringLiteral("конец опроса"))
+        problems << QStringLiteral("message \"%1\" titled \"%2\" after %3 right answers")
+                        .arg(text, title)
+                        .arg(right);
+    lastLabel = QString::fromStdString(resultLabelText(result));
+    asked = 0;
+    right = 0;
+    ++runs;
+}
+
+QString RandomDialogs::pickAnswer(const QString& expected, const QString& initialAnswer) {
+    const QList<HostileText>& hostile = hostileTexts();
+    switch (std::uniform_int_distribution(0, 5)(random)) {
+    case 0:
+    case 1:
+        return expected;
+    case 2:
+        return initialAnswer;
+    case 3: {
+        // Near misses: the rule compares the whole text exactly.
+        const QString misses[] = {" " + expected, expected + " ", "+" + expected,
+                                  expected + QChar(u'\0'), QString(expected).replace('.', ',')};
+        return misses[std::uniform_int_distribution<std::size_t>(0, std::size(misses) - 1)(random)];
+    }
+    case 4:
+        return hostile[std::uniform_int_distribution<qsizetype>(0, hostile.size() - 1)(random)]
+            .text;
+    default:
+        return {};
+    }
+}
+
+void RandomDialogs::checkLabel1(QWidget* parent, const char* when) {
+    const auto* label1 = parent ? parent->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
+    if (!label1)
+        problems << QStringLiteral("no Label1 on the boxes' parent %1").arg(QLatin1String(when));
+    else if (label1->text() != lastLabel)
+        problems
+            << QStringLiteral("Label1 showed \"%1\" %2").arg(label1->text(), QLatin1String(when));
+}
+
+} // namespace quenlor::testing

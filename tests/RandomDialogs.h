@@ -1,0 +1,40 @@
+#pragma once
+
+#include "SelfCheckDialogs.h"
+
+#include <QStringList>
+#include <random>
+
+namespace quenlor::testing {
+
+// Answers the boxes of a self-check run as an erratic pupil: each run is either cancelled
+// throughout or answered question by question with the right answer, the pre-filled text, a
+// near miss, a hostile text or Cancel. Works out the texts the window must show for the run and
+// notes whatever the window asked or showed otherwise.
+class RandomDialogs final : public SelfCheckDialogs {
+public:
+    explicit RandomDialogs(std::mt19937& random) : random(random) {}
+
+    QString askAnswer(QWidget* parent, const QString& prompt,
+                      const QString& initialAnswer) override;
+    void showMessage(QWidget* parent, const QString& text, const QString& title) override;
+
+    // What Label1 must hold: the label text of the last finished run, empty before the first.
+    QString expectedLabel() const { return lastLabel; }
+    int finishedRuns() const { return runs; }
+    // Departures from the order of a run and from its expected texts.
+    QStringList problems;
+
+private:
+    QString pickAnswer(const QString& expected, const QString& initialAnswer);
+    void checkLabel1(QWidget* parent, const char* when);
+
+    std::mt19937& random;
+    int asked = 0; // questions of the current run so far
+    int right = 0;
+    bool cancelling = false;
+    int runs = 0;
+    QString lastLabel;
+};
+
+} // namespace quenlor::testing

@@ -1,0 +1,437 @@
+#include "RandomUser.h"
+
+#include "ConversionPanels.h"
+#include "HostileTexts.h"
+#include "ListComputation.h"
+#include "ResultTextForm.h"
+#include "StrayWidgets.h"
+#include "UserInput.h"
+#include "WindowTesting.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace quenlor::testing {
+namespace {
+
+const Form allForms[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck,
+                         Form::About};
+const Form menuForms[] = {Form::Conversion, Form::Constants, Form::SelfCheck};
+
+// Pieces of the texts a pupil types; pastes add control characters and the hostile texts.
+const QStringList typedPieces{
+    "0",    "1",      "7",      "42", "90",     "180",    "-270",      ".",        ",",
+    "e",    "E",      "-",      "+",  " ",      "5.",     "0.5",       "1e3",      "abc",
+    "Метр", "\u05D0", "\u0301", "😀",  "\uFF11", "\u200F", "1.0000001", "1e999999", "4.9e-324"};
+const QStringList pastedPieces{"\t",
+                               "\n",
+                               "\r",
+                               QString(QChar(u'\0')),
+                               "\x1b",
+                               QString(QChar(0xD800)),
+                               QString(QChar(0xDC00))};
+
+const QStringList formulaLabels{"Label2", "Label3", "Label4",  "Label5",  "Label6",  "Label7",
+                                "Label8", "Label9", "Label10", "Label11", "Label12", "Label13"};
+
+QString formName(Form form) {
+    static const char* names[] = {"Form1", "Form2", "Form3", "Form4", "Form5"};
+    return QLatin1String(names[static_cast<int>(form)]);
+}
+
+// A text as it can stand in a report: control characters and surrogates spelled out, long runs
+// cut.
+QString readable(const QString& text) {
+    QString shown;
+    for (const QChar c : text.left(40))
+        shown += c.isPrint() && !c.isSurrogate()
+                     ? QString(c)
+                     : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    if (text.size() > 40)
+        shown += QStringLiteral("... (%1 characters)").arg(text.size());
+    return shown;
+}
+
+QPushButton* button(const QWidget* window, const char* name) {
+    return control<QPushButton>(window, QLatin1String(name));
+}
+
+} // namespace
+
+RandomUser::RandomUser(std::uint32_t seed) : random(seed), table(actions()) {
+    start();
+}
+
+RandomUser::~RandomUser() = default;
+
+QStringList RandomUser::actionKinds() {
+    return {"type",  "paste",         "click entry",   "list key",
+            "key",   "menu by mouse", "menu by keys",  "help button",
+            "close", "quiz run",      "formula sheet", "restart"};
+}
+
+void RandomUser::start() {
+    navigator = std::make_unique<Navigator>([this] {
+        auto made = std::make_unique<RandomDialogs>(random);
+        dialogs = made.get();
+        return std::unique_ptr<SelfCheckDialogs>(std::move(made));
+    });
+    navigator->show(Form::Conversion);
+}
+
+std::vector<RandomUser::Action> RandomUser::actions() {
+    const auto on = [this](Form form) { return [this, form] { return shown(form) != nullptr; }; };
+    const auto anyOf = [this](const auto& forms) {
+        return [this, &forms] {
+            for (Form form : forms)
+                if (shown(form))
+                    return true;
+            return false;
+        };
+    };
+    return {
+        {"type", 12, on(Form::Conversion), [this] { return typeIntoBox(false); }},
+        {"paste", 8, on(Form::Conversion), [this] { return typeIntoBox(true); }},
+        {"click entry", 20, on(Form::Conversion), [this] { return clickListEntry(); }},
+        {"list key", 8, on(Form::Conversion), [this] { return pressListKey(); }},
+        {"key", 6, anyOf(allForms), [this] { return pressKeyInWindow(); }},
+        {"menu by mouse", 9, anyOf(menuForms), [this] { return chooseMenuItem(false); }},
+        {"menu by keys", 4, anyOf(menuForms), [this] { return chooseMenuItem(true); }},
+        {"help button", 3, on(Form::Constants), [this] { return pressHelpButton(); }},
+        {"close", 4, anyOf(allForms), [this] { return closeWindow(); }},
+        {"quiz run", 4, on(Form::SelfCheck), [this] { return runQuiz(); }},
+        {"formula sheet", 4, on(Form::SelfCheck), [this] { return toggleFormulaSheet(); }},
+    };
+}
+
+RandomUser::Step RandomUser::act() {
+    problems.clear();
+    Step step;
+    bool menuMove = false;
+    if (formsOnScreen().isEmpty()) {
+        // The program ended with its last window on screen; hidden ones go with it.
+        navigator.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (const QStringList strays = strayTopLevelWidgets(Navigator()); !strays.isEmpty())
+            problems << QStringLiteral("left after the program ended: ") + strays.join(", ");
+        start();
+        step.action = QStringLiteral("restart");
+        ++counts[step.action];
+    } else {
+        std::vector<const Action*> possible;
+        int total = 0;
+        for (const Action& action : table)
+            if (action.possible())
+                possible.push_back(&action), total += action.weight;
+        int ticket = below(total);
+        const Action* chosen = possible.front();
+        for (const Action* action : possible) {
+            if (ticket < action->weight) {
+                chosen = action;
+                break;
+            }
+            ticket -= action->weight;
+        }
+        step.action = chosen->kind + QStringLiteral(": ") + chosen->run();
+        menuMove = chosen->kind.startsWith(QStringLiteral("menu"));
+        ++counts[chosen->kind];
+    }
+    // Between two actions of a user the event loop runs: windows get exposed and activated.
+    QCoreApplication::processEvents();
+    checkWindows(menuMove);
+    step.problems = problems;
+    return step;
+}
+
+QString RandomUser::typeIntoBox(bool paste) {
+    FormWindow* window = shown(Form::Conversion);
+    const ConversionPanel& panel = conversionPanels()[static_cast<std::size_t>(
+        below(static_cast<int>(conversionPanels().size())))];
+    auto* box = control<QLineEdit>(window, panel.textBox);
+    const QStringList before = labelTexts(window, allResultLabels());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(below(box->width()), box->height() / 2));
+    const bool replace = chance(0.5);
+    if (replace)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    const QString text = randomText(paste);
+    if (paste)
+        pasteText(box, text);
+    else
+        typeText(box, text);
+    if (box->text().size() > textBoxLimit)
+        problems
+            << QStringLiteral("%1 holds %2 characters").arg(panel.textBox).arg(box->text().size());
+    // Results change only on a list click.
+    if (labelTexts(window, allResultLabels()) != before)
+        problems << QStringLiteral("editing %1 changed a result").arg(panel.textBox);
+    return QStringLiteral("%1%2 \"%3\" into %4")
+        .arg(replace ? QStringLiteral("over all, ") : QString(),
+             paste ? QStringLiteral("paste") : QStringLiteral("type"), readable(text),
+             panel.textBox);
+}
+
+QString RandomUser::clickListEntry() {
+    FormWindow* window = shown(Form::Conversion);
+    const auto panel = static_cast<std::size_t>(below(static_cast<int>(conversionPanels().size())));
+    auto* list = control<QListWidget>(window, conversionPanels()[panel].list);
+    const int row = below(list->count());
+    // Ctrl on the selected entry takes its selection away: then nothing is computed.
+    const Qt::KeyboardModifiers modifiers = chance(0.15) ? Qt::ControlModifier : Qt::NoModifier;
+    const QStringList before = labelTexts(window, allResultLabels());
+    clickRow(list, row, modifiers);
+    checkPanelAfterPick(window, panel, before);
+    const std::int16_t selected = selectedRow(list);
+    if (modifiers == Qt::NoModifier && selected >= 0) {
+        const ConversionPanel& p = conversionPanels()[panel];
+        const QString text = control<QLineEdit>(window, p.textBox)->text();
+        if (labelTexts(window, p.labels) != p.compute(selected, text).value_or(QStringList()))
+            problems << QStringLiteral("a click on %1 did not show the results of %2")
+                            .arg(p.list, readable(text));
+    }
+    return QStringLiteral("%1click row %2 of %3")
+        .arg(modifiers != Qt::NoModifier ? QStringLiteral("Ctrl+") : QString())
+        .arg(row)
+        .arg(list->objectName());
+}
+
+QString RandomUser::pressListKey() {
+    FormWindow* window = shown(Form::Conversion);
+    const auto panel = static_cast<std::size_t>(below(static_cast<int>(conversionPanels().size())));
+    auto* list = control<QListWidget>(window, conversionPanels()[panel].list);
+    static const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Up, "Up"},      {Qt::Key_Down, "Down"},     {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"},    {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+        {Qt::Key_Space, "Space"}};
+    const auto& [key, name] = keys[below(static_cast<int>(std::size(keys)))];
+    const QStringList before = labelTexts(window, allResultLabels());
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, key);
+    checkPanelAfterPick(window, panel, before);
+    return QStringLiteral("%1 in %2").arg(QLatin1String(name), list->objectName());
+}
+
+QString RandomUser::pressKeyInWindow() {
+    const QList<Form> forms = formsOnScreen();
+    FormWindow* window = shown(forms[below(static_cast<int>(forms.size()))]);
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    static const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*> keys[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Return, Qt::NoModifier, "Return"},
+        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    };
+    const auto& [key, modifiers, name] = keys[below(static_cast<int>(std::size(keys)))];
+    const QString description =
+        QStringLiteral("%1 on %2 in %3")
+            .arg(QLatin1String(name), target->objectName(), window->objectName());
+    QTest::keyClick(target, key, modifiers);
+    return description;
+}
+
+QString RandomUser::chooseMenuItem(bool byKeys) {
+    QList<Form> forms;
+    for (Form form : menuForms)
+        if (shown(form))
+            forms << form;
+    FormWindow* window = shown(forms[below(static_cast<int>(forms.size()))]);
+    QMenuBar* bar = window->menuBar();
+    QMenu* menu = bar->actions().front()->menu();
+    const QList<QAction*> items = menu->actions();
+    const int index = below(static_cast<int>(items.size()));
+    const QString item = items[index]->objectName();
+    if (!byKeys) {
+        testing::chooseMenuItem(window, item);
+    } else {
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        if (!QTest::qWaitForWindowExposed(menu))
+            problems << QStringLiteral("the menu of %1 did not open").arg(window->objectName());
+        for (int i = 0; i <= index; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    checkMenuTarget(window, item);
+    return QStringLiteral("%1/%2").arg(window->objectName(), item);
+}
+
+QString RandomUser::pressHelpButton() {
+    QTest::mouseClick(button(shown(Form::Constants), "Command1"), Qt::LeftButton);
+    return QStringLiteral("Form2/Command1");
+}
+
+QString RandomUser::closeWindow() {
+    const QList<Form> forms = formsOnScreen();
+    const Form form = forms[below(static_cast<int>(forms.size()))];
+    shown(form)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (navigator->window(form))
+        problems << QStringLiteral("%1 outlived its close").arg(formName(form));
+    return formName(form);
+}
+
+QString RandomUser::runQuiz() {
+    FormWindow* window = shown(Form::SelfCheck);
+    const int runsBefore = dialogs->finishedRuns();
+    QPushButton* start = button(window, "Command1");
+    const bool byKey = chance(0.3);
+    if (byKey) {
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(start, Qt::LeftButton);
+    }
+    if (dialogs->finishedRuns() != runsBefore + 1)
+        problems << QStringLiteral("\"Начать тест\" did not run the test once");
+    return byKey ? QStringLiteral("Space on Command1") : QStringLiteral("click Command1");
+}
+
+QString RandomUser::toggleFormulaSheet() {
+    FormWindow* window = shown(Form::SelfCheck);
+    QPushButton* showButton = button(window, "Command2");
+    QPushButton* toggle = showButton->isVisible() ? showButton : button(window, "Command3");
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    if (toggle->isVisible())
+        problems << QStringLiteral("%1 stayed after its click").arg(toggle->objectName());
+    return toggle->objectName();
+}
+
+// A move shows its target in place of the window left; "О программе" opens beside it.
+void RandomUser::checkMenuTarget(const FormWindow* window, const QString& item) {
+    static const QHash<QString, Form> targets{{"Decode", Form::Conversion},
+                                              {"Const", Form::Constants},
+                                              {"Selfcheck", Form::SelfCheck},
+                                              {"about", Form::About},
+                                              {"About", Form::About}};
+    const Form target = targets.value(item);
+    const bool staysOpen = target == Form::About;
+    if (!shown(target) || window->isVisible() != staysOpen)
+        problems << QStringLiteral("%1/%2 did not show %3%4")
+                        .arg(window->objectName(), item, formName(target),
+                             staysOpen ? QStringLiteral(" beside it") : QStringLiteral(" alone"));
+}
+
+FormWindow* RandomUser::shown(Form form) const {
+    FormWindow* window = navigator->window(form);
+    return window && window->isVisible() ? window : nullptr;
+}
+
+QList<Form> RandomUser::formsOnScreen() const {
+    QList<Form> forms;
+    for (Form form : allForms)
+        if (shown(form))
+            forms << form;
+    return forms;
+}
+
+void RandomUser::checkWindows(bool afterMenuMove) {
+    int menuWindowsShown = 0;
+    for (Form form : menuForms)
+        menuWindowsShown += shown(form) != nullptr;
+    if (menuWindowsShown > 1 || (afterMenuMove && menuWindowsShown != 1))
+        problems << QStringLiteral("%1 of Form1, Form2 and Form4 on screen").arg(menuWindowsShown);
+    for (Form form : allForms) {
+        const FormWindow* window = navigator->window(form);
+        if (!window)
+            continue;
+        if (window->objectName() != formName(form) || window->parentWidget() ||
+            window->windowModality() != Qt::NonModal)
+            problems << QStringLiteral("%1 is no longer an independent %2")
+                            .arg(window->objectName(), formName(form));
+    }
+    if (const FormWindow* window = navigator->window(Form::Conversion))
+        checkConversionWindow(window);
+    if (const FormWindow* window = navigator->window(Form::SelfCheck))
+        checkSelfCheckWindow(window);
+    if (const QStringList strays = strayTopLevelWidgets(*navigator); !strays.isEmpty())
+        problems << QStringLiteral("stray top-level widgets: ") + strays.join(", ");
+}
+
+void RandomUser::checkConversionWindow(const FormWindow* window) {
+    for (const QString& name : allResultLabels()) {
+        const QString text = control<QLabel>(window, name)->text();
+        if (!hasResultTextForm(text))
+            problems << QStringLiteral("%1 shows \"%2\"").arg(name, readable(text));
+    }
+    for (const ConversionPanel& panel : conversionPanels()) {
+        if (control<QListWidget>(window, panel.list)->selectedItems().size() > 1)
+            problems << QStringLiteral("%1 has more than one entry selected").arg(panel.list);
+        if (control<QLineEdit>(window, panel.textBox)->text().size() > textBoxLimit)
+            problems << QStringLiteral("%1 holds more than its limit").arg(panel.textBox);
+    }
+}
+
+void RandomUser::checkSelfCheckWindow(const FormWindow* window) {
+    const bool showVisible = button(window, "Command2")->isVisibleTo(window);
+    const bool hideVisible = button(window, "Command3")->isVisibleTo(window);
+    if (showVisible == hideVisible)
+        problems << QStringLiteral("Command2 and Command3 both %1")
+                        .arg(showVisible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    for (const QString& name : formulaLabels)
+        if (control<QLabel>(window, name)->isVisibleTo(window) != hideVisible)
+            problems << QStringLiteral("%1 does not follow the formula sheet's button").arg(name);
+    const QString label1 = control<QLabel>(window, QStringLiteral("Label1"))->text();
+    if (label1 != dialogs->expectedLabel())
+        problems << QStringLiteral("Label1 shows \"%1\", not \"%2\"")
+                        .arg(label1, dialogs->expectedLabel());
+    problems << dialogs->problems;
+    dialogs->problems.clear();
+}
+
+// After a pick in a list, its panel shows the core's results for the selected entry and the
+// current text, or what it showed before when nothing was computed; other panels keep theirs.
+void RandomUser::checkPanelAfterPick(const FormWindow* window, std::size_t panel,
+                                     const QStringList& before) {
+    const QStringList after = labelTexts(window, allResultLabels());
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
+        const ConversionPanel& p = conversionPanels()[i];
+        const QStringList was = before.mid(at, p.labels.size());
+        const QStringList now = after.mid(at, p.labels.size());
+        at += p.labels.size();
+        if (i != panel) {
+            if (now != was)
+                problems << QStringLiteral("a pick in %1 changed the results of %2")
+                                .arg(conversionPanels()[panel].list, p.list);
+            continue;
+        }
+        const std::int16_t selected = selectedRow(control<QListWidget>(window, p.list));
+        const QString text = control<QLineEdit>(window, p.textBox)->text();
+        if (now != was && (selected < 0 || now != p.compute(selected, text)))
+            problems << QStringLiteral("%1 shows results that are not those of its entry and %2")
+                            .arg(p.list, readable(text));
+    }
+}
+
+int RandomUser::below(int bound) {
+    return std::uniform_int_distribution(0, bound - 1)(random);
+}
+
+bool RandomUser::chance(double probability) {
+    return std::bernoulli_distribution(probability)(random);
+}
+
+QString RandomUser::randomText(bool forPaste) {
+    if (forPaste && chance(0.05)) {
+        const QList<HostileText>& hostile = hostileTexts();
+        return hostile[below(static_cast<int>(hostile.size()))].text;
+    }
+    QString text;
+    for (int pieces = below(6); pieces > 0; --pieces) {
+        const bool control = forPaste && chance(0.2);
+        const QStringList& pool = control ? pastedPieces : typedPieces;
+        text += pool[below(static_cast<int>(pool.size()))];
+    }
+    return text;
+}
+
+} // namespace quenlor::testing

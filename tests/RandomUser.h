@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Navigator.h"
+#include "RandomDialogs.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace quenlor::testing {
+
+// Plays a pupil who does anything in any order: each step picks one of the actions that the
+// windows on screen allow, carries it out through the real widgets and the real navigator, and
+// checks every window afterwards. When nothing is left on screen the program has ended, and the
+// pupil starts it again.
+class RandomUser {
+public:
+    explicit RandomUser(std::uint32_t seed);
+    ~RandomUser();
+
+    struct Step {
+        QString action;       // what was done, for the report of a failing run
+        QStringList problems; // what the windows got wrong
+    };
+    Step act();
+
+    // How often each kind of action was carried out.
+    const std::map<QString, int>& actionCounts() const { return counts; }
+    static QStringList actionKinds();
+
+private:
+    struct Action {
+        QString kind;
+        int weight;
+        std::function<bool()> possible;
+        std::function<QString()> run;
+    };
+
+    void start();
+    std::vector<Action> actions();
+    QString typeIntoBox(bool paste);
+    QString clickListEntry();
+    QString pressListKey();
+    QString pressKeyInWindow();
+    QString chooseMenuItem(bool byKeys);
+    QString pressHelpButton();
+    QString closeWindow();
+    QString runQuiz();
+    QString toggleFormulaSheet();
+
+    FormWindow* shown(Form form) const;
+    QList<Form> formsOnScreen() const;
+    void checkMenuTarget(const FormWindow* window, const QString& item);
+    void checkWindows(bool afterMenuMove);
+    void checkConversionWindow(const FormWindow* window);
+    void checkSelfCheckWindow(const FormWindow* window);
+    void checkPanelAfterPick(const FormWindow* window, std::size_t panel,
+                             const QStringList& before);
+
+    int below(int bound);
+    bool chance(double probability);
+    QString randomText(bool forPaste);
+
+    std::mt19937 random;
+    std::unique_ptr<Navigator> navigator;
+    RandomDialogs* dialogs = nullptr; // those of the newest self-check window
+    std::vector<Action> table;
+    std::map<QString, int> counts;
+    QStringList problems;
+};
+
+} // namespace quenlor::testing

@@ -1,0 +1,40 @@
+#include "StrayWidgets.h"
+
+#include <QApplication>
+
+namespace quenlor::testing {
+namespace {
+
+const Form allForms[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck,
+                         Form::About};
+
+bool isNavigatorWindow(const Navigator& navigator, const QWidget* widget) {
+    for (Form form : allForms)
+        if (navigator.window(form) == widget)
+            return true;
+    return false;
+}
+
+QString describe(const QWidget* widget) {
+    return QStringLiteral("%1 \"%2\"%3")
+        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(),
+             widget->isVisible() ? QStringLiteral(" on screen") : QString());
+}
+
+} // namespace
+
+QStringList strayTopLevelWidgets(const Navigator& navigator) {
+    QStringList strays;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (isNavigatorWindow(navigator, widget))
+            continue;
+        const QWidget* root = widget;
+        while (root->parentWidget())
+            root = root->parentWidget();
+        if (!isNavigatorWindow(navigator, root) || widget->isVisible())
+            strays << describe(widget);
+    }
+    return strays;
+}
+
+} // namespace quenlor::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+
+namespace quenlor::testing {
+
+// The most a QLineEdit holds by default; a longer paste is cut there.
+inline constexpr qsizetype textBoxLimit = 32767;
+
+// Types a text key by key, as a keyboard whose layout has every character would. The text box
+// takes what such keys can type: printable characters, not control characters or lone surrogates.
+void typeText(QWidget* widget, const QString& text);
+
+// Puts a text on the clipboard and pastes it with Ctrl+V.
+void pasteText(QWidget* widget, const QString& text);
+
+// Empties a text box with Ctrl+A and Delete.
+void clearByKeys(QWidget* textBox);
+
+// Clicks the entry of a list in the given row, scrolling it into view first.
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
+
+} // namespace quenlor::testing
