@@ -24,7 +24,7 @@ Navigator::~Navigator() {
 
 void Navigator::show(Form form) {
     QPointer<FormWindow>& window = windows[static_cast<std::size_t>(form)];
-    if (!window) {
+    if (!window || window->isClosed()) {
         window = create(form);
         connectCommands(form, window);
     }
@@ -37,7 +37,9 @@ void Navigator::hide(Form form) {
 }
 
 FormWindow* Navigator::window(Form form) const {
-    return windows[static_cast<std::size_t>(form)];
+    FormWindow* window = windows[static_cast<std::size_t>(form)];
+    // A closed window waits for the event loop to destroy it; it no longer counts as existing.
+    return window && !window->isClosed() ? window : nullptr;
 }
 
 FormWindow* Navigator::create(Form form) const {

@@ -4,6 +4,7 @@
 #include "Picture.h"
 #include "Twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -130,6 +131,11 @@ void FormWindow::showEvent(QShowEvent* event) {
         }
     }
     QMainWindow::showEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    closed = event->isAccepted();
 }
 
 } // namespace quenlor

@@ -23,6 +23,10 @@ public:
     // The client area, where the controls are placed at their twips positions.
     QWidget* client() const { return clientArea; }
 
+    // Closed through its frame. Qt destroys the window only when the event loop next comes
+    // round, so a command in the same batch of events may still see it; it must not reuse it.
+    bool isClosed() const { return closed; }
+
     QMenu* addTopMenu(const QString& name, const QString& title);
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
 
@@ -40,10 +44,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* clientArea;
     bool centred = false;
+    bool closed = false;
 };
 
 } // namespace quenlor
