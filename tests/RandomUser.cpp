@@ -8,6 +8,7 @@
 #include "UserInput.h"
 #include "WindowTesting.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,8 +115,9 @@ RandomUser::Step RandomUser::act() {
         // The program ended with its last window on screen; hidden ones go with it.
         navigator.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (const QStringList strays = strayTopLevelWidgets(Navigator()); !strays.isEmpty())
-            problems << QStringLiteral("left after the program ended: ") + strays.join(", ");
+        if (const qsizetype left = QApplication::topLevelWidgets().size())
+            problems
+                << QStringLiteral("%1 top-level widgets left after the program ended").arg(left);
         start();
         step.action = QStringLiteral("restart");
         ++counts[step.action];
@@ -138,8 +140,11 @@ RandomUser::Step RandomUser::act() {
         menuMove = chosen->kind.startsWith(QStringLiteral("menu"));
         ++counts[chosen->kind];
     }
-    // Between two actions of a user the event loop runs: windows get exposed and activated.
+    // Between two actions of a user the event loop runs: windows get exposed and activated. It
+    // may destroy a window closed through its frame only after the user's next action.
     QCoreApplication::processEvents();
+    if (chance(0.5))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     checkWindows(menuMove);
     step.problems = problems;
     return step;
@@ -273,7 +278,6 @@ QString RandomUser::closeWindow() {
     const QList<Form> forms = formsOnScreen();
     const Form form = forms[below(static_cast<int>(forms.size()))];
     shown(form)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (navigator->window(form))
         problems << QStringLiteral("%1 outlived its close").arg(formName(form));
     return formName(form);

@@ -26,7 +26,9 @@ QString describe(const QWidget* widget) {
 QStringList strayTopLevelWidgets(const Navigator& navigator) {
     QStringList strays;
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (isNavigatorWindow(navigator, widget))
+        // A window closed through its frame waits for the event loop to destroy it.
+        const auto* form = dynamic_cast<const FormWindow*>(widget);
+        if (isNavigatorWindow(navigator, widget) || (form && form->isClosed()))
             continue;
         const QWidget* root = widget;
         while (root->parentWidget())
