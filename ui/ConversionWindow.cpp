@@ -1,9 +1,11 @@
 #include "ConversionWindow.h"
 
 #include "Angles.h"
+#include "CaptionNames.h"
 #include "Conversions.h"
 #include "Fonts.h"
 #include "ListComputation.h"
+#include "ResultLabel.h"
 #include "Twips.h"
 
 #include <QListWidget>
@@ -22,13 +24,16 @@ ConversionWindow::ConversionWindow()
     : FormWindow(QStringLiteral("Form1"), QStringLiteral("Перевод единиц измерения"),
                  QSize(9615, 7830), background) {
     addMenu();
-    addTitles();
+    const PanelTitles titles = addPanelTitles();
+    addTitleBlock();
     addLines();
-    addLengthPanel();
-    addMassPanel();
-    addSpeedPanel();
-    addTemperaturePanel();
-    addAngleStrip();
+    // The keyboard order is the order the controls are made in: text box, then its list, panel
+    // by panel, the angle strip last.
+    addLengthPanel(titles.length);
+    addMassPanel(titles.mass);
+    addSpeedPanel(titles.speed);
+    addTemperaturePanel(titles.temperature);
+    addAngleStrip(titles.angle, titles.inverse);
 }
 
 void ConversionWindow::addMenu() {
@@ -38,24 +43,28 @@ void ConversionWindow::addMenu() {
     addMenuItem(menu, QStringLiteral("about"), QStringLiteral("О программе"));
 }
 
-void ConversionWindow::addTitles() {
+ConversionWindow::PanelTitles ConversionWindow::addPanelTitles() {
+    const QFont font = msSansSerif(9.75, true);
+    const auto title = [&](const char* name, const QRect& place, const char* text) {
+        return addLabel(name, place, QString::fromUtf8(text), font, panelTitleColour,
+                        Qt::AlignHCenter);
+    };
+    return {
+        title("Label1", twipsRect(480, 240, 1695, 255), "Длина"),
+        title("Label15", twipsRect(5040, 1560, 1695, 255), "Масса"),
+        title("Label18", twipsRect(480, 4200, 1695, 255), "Скорость"),
+        title("Label2", twipsRect(5040, 4200, 1695, 375), "Температура"),
+        title("Label25", twipsRect(480, 6480, 1815, 495), "Угол в градусах"),
+        title("Label14", twipsRect(5040, 6480, 1695, 255), "Радианы"),
+    };
+}
+
+void ConversionWindow::addTitleBlock() {
     struct Title {
         const char* name;
         QRect place;
         const char* text;
     };
-    const QFont panelFont = msSansSerif(9.75, true);
-    for (const Title& title : {
-             Title{"Label1", twipsRect(480, 240, 1695, 255), "Длина"},
-             Title{"Label15", twipsRect(5040, 1560, 1695, 255), "Масса"},
-             Title{"Label18", twipsRect(480, 4200, 1695, 255), "Скорость"},
-             Title{"Label2", twipsRect(5040, 4200, 1695, 375), "Температура"},
-             Title{"Label25", twipsRect(480, 6480, 1815, 495), "Угол в градусах"},
-             Title{"Label14", twipsRect(5040, 6480, 1695, 255), "Радианы"},
-         })
-        addLabel(title.name, title.place, QString::fromUtf8(title.text), panelFont,
-                 panelTitleColour, Qt::AlignHCenter);
-
     const QFont wordFont = comicSansMs(18, true);
     for (const Title& word : {
              Title{"Label28", twipsRect(6720, 120, 2055, 495), "ВЕЛМОРА"},
@@ -79,11 +88,10 @@ void ConversionWindow::addLines() {
 QLabel* ConversionWindow::addResultRow(const QString& captionName, const QRect& captionPlace,
                                        const QString& caption, const QString& resultName,
                                        const QRect& resultPlace) {
-    addLabel(captionName, captionPlace, caption);
-    return addLabel(resultName, resultPlace, QString());
+    return addResultLabel(resultName, resultPlace, addLabel(captionName, captionPlace, caption));
 }
 
-void ConversionWindow::addLengthPanel() {
+void ConversionWindow::addLengthPanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text1"), twipsRect(480, 480, 1695, 375));
     QListWidget* list = addList(QStringLiteral("List1"), twipsRect(2400, 240, 1815, 1035),
                                 {"Метр", "Дюйм", "Калибр", "Аршин", "Косая сажень", "Ярд",
@@ -108,10 +116,11 @@ void ConversionWindow::addLengthPanel() {
         addResultRow("Label11", twipsRect(720, 3600, 1095, 255), "Ри морских", "Ry",
                      twipsRect(2040, 3600, 2055, 255)),
     };
+    nameAfterCaption(title, {text, list});
     computeOnPick(list, text, results, convertLength);
 }
 
-void ConversionWindow::addMassPanel() {
+void ConversionWindow::addMassPanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text3"), twipsRect(5040, 1800, 1695, 405));
     QListWidget* list = addList(QStringLiteral("List3"), twipsRect(6960, 1680, 1695, 645),
                                 {"Килограмм", "Грамм", "Лот", "Фунт", "Унция торговая", "Карат"});
@@ -129,10 +138,11 @@ void ConversionWindow::addMassPanel() {
         addResultRow("Label16", twipsRect(5400, 3600, 855, 255), "Карат", "Karat",
                      twipsRect(6720, 3600, 2055, 255)),
     };
+    nameAfterCaption(title, {text, list});
     computeOnPick(list, text, results, convertMass);
 }
 
-void ConversionWindow::addSpeedPanel() {
+void ConversionWindow::addSpeedPanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text4"), twipsRect(480, 4440, 1695, 405));
     QListWidget* list = addList(QStringLiteral("List4"), twipsRect(2400, 4320, 1815, 645),
                                 {"Километр/час", "Метр/сек", "Узел"});
@@ -144,10 +154,11 @@ void ConversionWindow::addSpeedPanel() {
         addResultRow("Label22", twipsRect(720, 5640, 975, 255), "Узлов", "uz",
                      twipsRect(2040, 5640, 1935, 255)),
     };
+    nameAfterCaption(title, {text, list});
     computeOnPick(list, text, results, convertSpeed);
 }
 
-void ConversionWindow::addTemperaturePanel() {
+void ConversionWindow::addTemperaturePanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text2"), twipsRect(5040, 4440, 1695, 375));
     QListWidget* list = addList(QStringLiteral("List2"), twipsRect(6960, 4440, 1695, 450),
                                 {"Цельсий", "Фаренгейт"});
@@ -157,10 +168,11 @@ void ConversionWindow::addTemperaturePanel() {
         addResultRow("Label13", twipsRect(5400, 5400, 1095, 255), "Фаренгейт", "Fahr",
                      twipsRect(6600, 5400, 2055, 255)),
     };
+    nameAfterCaption(title, {text, list});
     computeOnPick(list, text, results, convertTemperature);
 }
 
-void ConversionWindow::addAngleStrip() {
+void ConversionWindow::addAngleStrip(const QLabel* angleTitle, const QLabel* inverseTitle) {
     QLineEdit* angle = addTextBox(QStringLiteral("Text5"), twipsRect(480, 6720, 1815, 405));
     QListWidget* functions =
         addList(QStringLiteral("sinco"), twipsRect(2520, 6480, 1815, 645), {"Sin", "Cos", "Tg"});
@@ -168,6 +180,7 @@ void ConversionWindow::addAngleStrip() {
         addResultRow("Label26", twipsRect(1440, 7320, 1095, 255), "Результат:", "sino",
                      twipsRect(2400, 7320, 1935, 255)),
     };
+    nameAfterCaption(angleTitle, {angle, functions});
     computeOnPick(functions, angle, angleResult, computeAngleFunction);
 
     QLineEdit* value = addTextBox(QStringLiteral("Text6"), twipsRect(5040, 6720, 1695, 405));
@@ -177,6 +190,7 @@ void ConversionWindow::addAngleStrip() {
         addResultRow("Label27", twipsRect(6000, 7320, 975, 255), "Результат:", "arc",
                      twipsRect(6960, 7320, 1695, 255)),
     };
+    nameAfterCaption(inverseTitle, {value, inverses});
     computeOnPick(inverses, value, inverseResult, computeInverseAngleFunction);
 }
 

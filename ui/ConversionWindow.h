@@ -15,14 +15,25 @@ public:
     ConversionWindow();
 
 private:
+    // The panel titles, whose texts also name the panels' controls for screen readers.
+    struct PanelTitles {
+        const QLabel* length;
+        const QLabel* mass;
+        const QLabel* speed;
+        const QLabel* temperature;
+        const QLabel* angle;
+        const QLabel* inverse;
+    };
+
     void addMenu();
-    void addTitles();
+    PanelTitles addPanelTitles();
+    void addTitleBlock();
     void addLines();
-    void addLengthPanel();
-    void addMassPanel();
-    void addSpeedPanel();
-    void addTemperaturePanel();
-    void addAngleStrip();
+    void addLengthPanel(const QLabel* title);
+    void addMassPanel(const QLabel* title);
+    void addSpeedPanel(const QLabel* title);
+    void addTemperaturePanel(const QLabel* title);
+    void addAngleStrip(const QLabel* angleTitle, const QLabel* inverseTitle);
 
     // A caption and its result label on one row; gives the result label.
     QLabel* addResultRow(const QString& captionName, const QRect& captionPlace,

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Picture.h"
+#include "ResultLabel.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace quenlor {
 
@@ -41,6 +43,11 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
 QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
     menu->setObjectName(name);
+    // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
+    // menu, as on the usual Linux desktops, and leaves the title as it is.
+    auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(opener, &QShortcut::activated, menu,
+            [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
     return menu;
 }
 
@@ -52,6 +59,18 @@ QAction* FormWindow::addMenuItem(QMenu* menu, const QString& name, const QString
 
 QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QString& text) {
     auto* label = new QLabel(text, clientArea);
+    placeLabel(label, name, place);
+    return label;
+}
+
+ResultLabel* FormWindow::addResultLabel(const QString& name, const QRect& place,
+                                        const QLabel* caption) {
+    auto* label = new ResultLabel(caption, clientArea);
+    placeLabel(label, name, place);
+    return label;
+}
+
+void FormWindow::placeLabel(QLabel* label, const QString& name, const QRect& place) {
     label->setObjectName(name);
     // A few boxes reach past the window's edge; a text wrapped there would lose its last words,
     // so a label ends where the client area does.
@@ -60,7 +79,6 @@ QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QStr
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QString& text,

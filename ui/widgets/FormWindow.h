@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace quenlor {
 
+class ResultLabel;
+
 // A top-level form: fixed client area, plain background, optional menu bar. Closing it through
 // its frame destroys it; whoever shows it again builds it afresh.
 class FormWindow : public QMainWindow {
@@ -33,6 +35,8 @@ public:
     QLabel* addLabel(const QString& name, const QRect& place, const QString& text);
     QLabel* addLabel(const QString& name, const QRect& place, const QString& text,
                      const QFont& font, const QColor& colour, Qt::Alignment alignment);
+    // A label for a computed result, read and copied together with its caption.
+    ResultLabel* addResultLabel(const QString& name, const QRect& place, const QLabel* caption);
     // A straight line between two twips points, one pixel thick.
     QWidget* addLine(const QString& name, QPoint fromTwips, QPoint toTwips, const QColor& colour);
 
@@ -47,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeLabel(QLabel* label, const QString& name, const QRect& place);
+
     QWidget* clientArea;
     bool centred = false;
     bool closed = false;
