@@ -1,10 +1,11 @@
 # Shell functions to run Quenlor on a virtual X display (Xvfb). Source this file.
 
 # Starts Xvfb on a free display and exports DISPLAY; its pid goes into virtual_display_pid.
+# Usage: start_virtual_display [WIDTHxHEIGHT], 1280x1024 unless given.
 start_virtual_display() {
-    local number_file
+    local number_file size=${1:-1280x1024}
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" 2>/dev/null &
     virtual_display_pid=$!
     for _ in $(seq 100); do
         [ -s "$number_file" ] && break

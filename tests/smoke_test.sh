@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Smoke test of the built program on a virtual display: the conversion window appears with its
-# client area of 641 x 522 pixels plus the menu bar, and closing it ends the program with 0.
-# Usage: smoke_test.sh PROGRAM CLOSE_WINDOW_HELPER
+# client area of 641 x 522 pixels plus the menu bar, each times SCALE (QT_SCALE_FACTOR, 1 unless
+# given), and closing it ends the program with 0. The screenshot is kept in SCREENSHOT if given.
+# Usage: smoke_test.sh PROGRAM CLOSE_WINDOW_HELPER [SCALE [SCREENSHOT]]
 set -euo pipefail
 program=$1
 close_window=$2
+scale=${3:-1}
+screenshot=${4:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 # In sanitizer builds: libxkbcommon-x11 copies keymap names with strndup from buffers that are not
@@ -21,17 +24,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_virtual_display
-LANG=ru_RU.UTF-8 "$program" &
+# The screen is large enough for the window at twice the scale.
+start_virtual_display 2600x1800
+QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
 program_pid=$!
 window=$(wait_for_window "Перевод единиц измерения")
 
 sleep 0.5
 import -window "$window" "$work/form1.png"
 read -r width height < <(identify -format '%w %h\n' "$work/form1.png")
+[ -z "$screenshot" ] || cp "$work/form1.png" "$screenshot"
 echo "screenshot: ${width} x ${height}"
-if [ "$width" -ne 641 ] || [ "$height" -le 522 ] || [ "$height" -gt 562 ]; then
-    echo "FAIL: expected 641 wide and 522 plus a menu bar high" >&2
+if [ "$width" -ne $((641 * scale)) ] || [ "$height" -le $((522 * scale)) ] ||
+    [ "$height" -gt $((562 * scale)) ]; then
+    echo "FAIL: expected $((641 * scale)) wide and $((522 * scale)) plus a menu bar high" >&2
     exit 1
 fi
 
