@@ -68,15 +68,21 @@ long long leadingDigitExponent(std::string_view spelling) {
                                      : -static_cast<long long>(first - point));
 }
 
+// Reads an optional "+" or "-"; true for "-".
+template <typename Cursor> bool readSign(Cursor& cursor) {
+    if (cursor.atEnd() || (cursor.peek() != '+' && cursor.peek() != '-')) {
+        return false;
+    }
+    const bool negative = cursor.peek() == '-';
+    cursor.advance();
+    return negative;
+}
+
 // Reads "[+-]digits" of an exponent at `at`; appends it only when digits follow.
 template <typename Cursor> void readExponent(Cursor& cursor, NumberSpelling& spelling) {
     Cursor probe = cursor;
     probe.advance();
-    bool negative = false;
-    if (!probe.atEnd() && (probe.peek() == '+' || probe.peek() == '-')) {
-        negative = probe.peek() == '-';
-        probe.advance();
-    }
+    const bool negative = readSign(probe);
     if (probe.atEnd() || !isDigit(probe.peek())) {
         return;
     }
@@ -166,11 +172,7 @@ double valueOf(bool negative, std::string_view spelling) {
 
 double leadingNumber(std::string_view text) {
     BlankSkippingCursor cursor(text);
-    bool negative = false;
-    if (!cursor.atEnd() && (cursor.peek() == '+' || cursor.peek() == '-')) {
-        negative = cursor.peek() == '-';
-        cursor.advance();
-    }
+    const bool negative = readSign(cursor);
     NumberSpelling spelling;
     bool seenPoint = false;
     bool seenDigit = false;
@@ -194,11 +196,7 @@ std::optional<double> strictNumber(std::string_view text, const NumberLocale& lo
     const std::string_view decimal = locale.decimalSeparator;
     const std::string_view group = locale.groupSeparator;
 
-    bool negative = false;
-    if (!cursor.atEnd() && (cursor.peek() == '+' || cursor.peek() == '-')) {
-        negative = cursor.peek() == '-';
-        cursor.advance();
-    }
+    const bool negative = readSign(cursor);
     NumberSpelling spelling;
     bool seenPoint = false;
     bool lastWasDigit = false;

@@ -18,9 +18,7 @@ template <std::size_t N> using ConversionResult = std::optional<std::array<std::
 
 template <std::size_t N>
 std::string describe(const OperationInput& input, const ConversionResult<N>& result) {
-    std::string out = "index " + std::to_string(input.index) + ", text " + quoted(input.text) +
-                      ", separators " + quoted(input.locale.decimalSeparator) + " " +
-                      quoted(input.locale.groupSeparator) + ":";
+    std::string out = describe(input);
     if (!result) {
         return out + " no result";
     }

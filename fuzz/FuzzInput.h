@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FuzzCheck.h"
 #include "NumberLocale.h"
 
 #include <array>
@@ -49,6 +50,13 @@ inline std::optional<double> doubleInput(const std::uint8_t* data, std::size_t s
     double value;
     std::memcpy(&value, data, sizeof value);
     return value;
+}
+
+// The input as a failed check reports it.
+inline std::string describe(const OperationInput& input) {
+    return "index " + std::to_string(input.index) + ", text " + quoted(input.text) +
+           ", separators " + quoted(input.locale.decimalSeparator) + " " +
+           quoted(input.locale.groupSeparator) + ":";
 }
 
 } // namespace quenlor::fuzz

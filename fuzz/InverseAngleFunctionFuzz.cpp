@@ -36,10 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [index, locale, text] = *input;
     const std::optional<std::string> result =
         quenlor::computeInverseAngleFunction(index, text, locale);
-    const std::string context = "index " + std::to_string(index) + ", text " + quoted(text) +
-                                ", separators " + quoted(locale.decimalSeparator) + " " +
-                                quoted(locale.groupSeparator) + ": " +
-                                (result ? quoted(*result) : "no result");
+    const std::string context = describe(*input) + " " + (result ? quoted(*result) : "no result");
     FUZZ_CHECK(result.has_value() == (index >= 0 && index <= 2), context);
     FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, text, locale) == result,
                context + ", different the second time");
