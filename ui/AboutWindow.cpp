@@ -14,9 +14,9 @@ AboutWindow::AboutWindow()
              QStringLiteral("Quenlor 1.04 "))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     addLabel(QStringLiteral("Label2"), twipsRect(240, 480, 3375, 1695),
-             QStringLiteral("Программу написала команда проекта Quenlor "
-                            "(the Quenlor project team). Руководство проектом: команда "
-                            "проекта Quenlor. Связь с авторами: страница проекта Quenlor."),
+             QStringLiteral("Программу написала команда проекта Quenlor. Руководство проектом: "
+                            "команда проекта Quenlor. Связь с авторами: страница проекта "
+                            "Quenlor."),
              msSansSerif(8.25, true), Qt::black, Qt::AlignHCenter);
     addLabel(QStringLiteral("Label1"), twipsRect(1320, 2040, 1335, 375),
              QStringLiteral("Россия, 2010"));
