@@ -21,6 +21,17 @@ struct AngleCase {
     const char* expected; // in the point locale
 };
 
+// Typed text reads the same in both locales; results differ only in their separator.
+template <typename Compute, std::size_t N>
+void expectInBothLocales(Compute compute, const AngleCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(compute(c.index, c.text, pointLocale), c.expected)
+            << c.index << " \"" << c.text << '"';
+        EXPECT_EQ(compute(c.index, c.text, commaLocale), withComma(c.expected))
+            << c.index << " \"" << c.text << "\" in a comma locale";
+    }
+}
+
 TEST(ComputeAngleFunction, ComputesWithShortPiAndFixedSpecialAngles) {
     const AngleCase cases[] = {
         {Sin, "30", "0.500000000000001"},
@@ -66,12 +77,7 @@ TEST(ComputeAngleFunction, ComputesWithShortPiAndFixedSpecialAngles) {
         {Sin, "1e999", "error"},
         {Cos, "-1e999", "error"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(computeAngleFunction(c.index, c.text, pointLocale), c.expected)
-            << c.index << " \"" << c.text << '"';
-        EXPECT_EQ(computeAngleFunction(c.index, c.text, commaLocale), withComma(c.expected))
-            << c.index << " \"" << c.text << "\" in a comma locale";
-    }
+    expectInBothLocales(computeAngleFunction, cases);
 }
 
 // Results whose exact value is zero or infinite but are not in the table: only their order of
@@ -145,12 +151,7 @@ TEST(ComputeInverseAngleFunction, GivesDegreesFromMinusOneToOne) {
         {Arctg, "1e999", "error"},
         {Arcsin, "1e-400", "0"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(computeInverseAngleFunction(c.index, c.text, pointLocale), c.expected)
-            << c.index << " \"" << c.text << '"';
-        EXPECT_EQ(computeInverseAngleFunction(c.index, c.text, commaLocale), withComma(c.expected))
-            << c.index << " \"" << c.text << "\" in a comma locale";
-    }
+    expectInBothLocales(computeInverseAngleFunction, cases);
 }
 
 TEST(AngleFunctions, IndexOutsideTheListGivesNoResult) {
