@@ -42,3 +42,24 @@ wait_for_window() {
     echo "no window \"$title\" appeared" >&2
     return 1
 }
+
+# Starts openbox on DISPLAY, so that windows get frames, focus and close buttons as on a desktop;
+# its pid goes into window_manager_pid. Waits until it has taken the screen.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+stop_window_manager() {
+    if [ -n "${window_manager_pid:-}" ]; then
+        kill "$window_manager_pid" 2>/dev/null || true
+        wait "$window_manager_pid" 2>/dev/null || true
+        window_manager_pid=
+    fi
+}
