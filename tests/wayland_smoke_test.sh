@@ -10,8 +10,11 @@ set -euo pipefail
 program=$1
 session=$2
 
+# In sanitizer builds: as on X11, libxkbcommon trips ASan's strict string checks; and the leak
+# suppressions for the Wayland platform's libraries need whole stacks, which the fast unwinder
+# loses in Mesa's frames.
 if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0:fast_unwind_on_malloc=0"
 fi
 
 export XDG_RUNTIME_DIR
