@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Quenlor and starts it. On a machine without a display it runs the program on a virtual
-# display instead, saves a screenshot of the start window and ends the program.
+# display instead, saves a screenshot of each of its five windows and ends the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +13,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-screenshot=build/quenlor-start.png
+screenshots=build/screenshots
 echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running Quenlor on a virtual display (Xvfb)."
-bash scripts/screenshot.sh "$screenshot" "$program"
-echo "Screenshot of the start window saved to $screenshot"
+bash scripts/screenshot.sh "$screenshots" "$program"
+echo "Screenshots of the five windows saved in $screenshots"

@@ -150,8 +150,8 @@ private slots:
         QFETCH(QString, text);
         const QWidget* widget = child<QWidget>(QTest::currentDataTag());
         QCOMPARE(widget->parentWidget(), window->client());
-        // Label4 reaches one pixel past the client area; labels stop at its edge.
-        QCOMPARE(widget->geometry(), place.intersected(window->client()->rect()));
+        // Label4 reaches one pixel past the client area and keeps its size all the same.
+        QCOMPARE(widget->geometry(), place);
         QCOMPARE(widget->isVisible(), shownAtFirst);
         if (const auto* asLabel = qobject_cast<const QLabel*>(widget)) {
             QCOMPARE(asLabel->text(), text);

@@ -72,9 +72,9 @@ ResultLabel* FormWindow::addResultLabel(const QString& name, const QRect& place,
 
 void FormWindow::placeLabel(QLabel* label, const QString& name, const QRect& place) {
     label->setObjectName(name);
-    // A few boxes reach past the window's edge; a text wrapped there would lose its last words,
-    // so a label ends where the client area does.
-    label->setGeometry(place.intersected(QRect(QPoint(0, 0), clientArea->size())));
+    // A few boxes reach past the window's edge; they keep their size, so that their texts wrap
+    // as designed, and the window clips them when they are painted.
+    label->setGeometry(place);
     // Texts are shown as written, runs of blanks included, and never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

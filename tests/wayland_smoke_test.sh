@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Smoke test on Wayland: Debian's weston with its headless backend, in a runtime directory of its
+# own, serves first the program itself and then the window walk of wayland_session.
+# The program must come up on the Wayland platform and ask for Form1 at its fixed size; the walk
+# moves between the windows by their menus and ends with 0 when its last window is closed.
+# Weston's headless backend has no input devices, so the walk's clicks on the menu bar and the
+# menus are Qt Test events given to the real widgets inside the process; menus still open as
+# popups of the compositor. Usage: wayland_smoke_test.sh PROGRAM WAYLAND_SESSION
+set -euo pipefail
+program=$1
+session=$2
+
+# In sanitizer builds: as on X11, libxkbcommon trips ASan's strict string checks; and the leak
+# suppressions for the Wayland platform's libraries need whole stacks, which the fast unwinder
+# loses in Mesa's frames.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0:fast_unwind_on_malloc=0"
+fi
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+cleanup() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+export WAYLAND_DISPLAY=wayland-quenlor-test
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1600 --height=1200 \
+    --no-config --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+    sleep 0.1
+done
+if [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
+    cat "$XDG_RUNTIME_DIR/weston.log" >&2
+    echo "FAIL: weston did not start" >&2
+    exit 1
+fi
+unset DISPLAY
+export QT_QPA_PLATFORM=wayland LANG=ru_RU.UTF-8
+
+# The program itself, as the protocol log shows its requests: its first window is titled, and
+# its least and largest sizes are both the client area of 641 x 522 plus the menu bar.
+log=$XDG_RUNTIME_DIR/protocol.log
+WAYLAND_DEBUG=client "$program" 2>"$log" &
+program_pid=$!
+for _ in $(seq 150); do
+    grep -q 'xdg_surface@[0-9]*\.set_window_geometry' "$log" && break
+    sleep 0.1
+done
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+title=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("[^"]*")' "$log" | head -n1 || true)
+min_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
+max_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
+echo "program: $title, least size ($min_size, largest size ($max_size"
+if [[ "$title" != *'"Перевод единиц измерения"'* ]] || [ "$min_size" != "$max_size" ] ||
+    [[ "$min_size" != "641, "* ]]; then
+    echo "FAIL: Form1 did not ask for its fixed size" >&2
+    exit 1
+fi
+height=${min_size#641, }
+height=${height%)}
+if [ "$height" -le 522 ] || [ "$height" -gt 562 ]; then
+    echo "FAIL: Form1 is $height high, not 522 plus a menu bar" >&2
+    exit 1
+fi
+
+status=0
+timeout 60 "$session" || status=$?
+echo "window walk ended with status $status"
+[ "$status" -eq 0 ]
