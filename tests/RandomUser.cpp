@@ -2,7 +2,7 @@
 
 #include "ConversionPanels.h"
 #include "HostileTexts.h"
-#include "ListComputation.h"
+#include "PickList.h"
 #include "ResultTextForm.h"
 #include "StrayWidgets.h"
 #include "UserInput.h"
@@ -187,7 +187,7 @@ QString RandomUser::clickListEntry() {
     const QStringList before = labelTexts(window, allResultLabels());
     clickRow(list, row, modifiers);
     checkPanelAfterPick(window, panel, before);
-    const std::int16_t selected = selectedRow(list);
+    const auto selected = static_cast<std::int16_t>(qobject_cast<PickList*>(list)->selectedRow());
     if (modifiers == Qt::NoModifier && selected >= 0) {
         const ConversionPanel& p = conversionPanels()[panel];
         const QString text = control<QLineEdit>(window, p.textBox)->text();
@@ -408,7 +408,8 @@ void RandomUser::checkPanelAfterPick(const FormWindow* window, std::size_t panel
                                 .arg(conversionPanels()[panel].list, p.list);
             continue;
         }
-        const std::int16_t selected = selectedRow(control<QListWidget>(window, p.list));
+        const auto selected =
+            static_cast<std::int16_t>(control<PickList>(window, p.list)->selectedRow());
         const QString text = control<QLineEdit>(window, p.textBox)->text();
         if (now != was && (selected < 0 || now != p.compute(selected, text)))
             problems << QStringLiteral("%1 shows results that are not those of its entry and %2")

@@ -1,7 +1,9 @@
 #include "FormWindow.h"
 
 #include "Fonts.h"
+#include "PickList.h"
 #include "Picture.h"
+#include "PushButton.h"
 #include "ResultLabel.h"
 #include "Twips.h"
 
@@ -10,10 +12,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
@@ -113,9 +113,8 @@ QLineEdit* FormWindow::addTextBox(const QString& name, const QRect& place) {
     return textBox;
 }
 
-QListWidget* FormWindow::addList(const QString& name, const QRect& place,
-                                 const QStringList& entries) {
-    auto* list = new QListWidget(clientArea);
+PickList* FormWindow::addList(const QString& name, const QRect& place, const QStringList& entries) {
+    auto* list = new PickList(clientArea);
     list->setObjectName(name);
     list->setGeometry(place);
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
@@ -126,7 +125,7 @@ QListWidget* FormWindow::addList(const QString& name, const QRect& place,
 
 QPushButton* FormWindow::addButton(const QString& name, const QRect& place,
                                    const QString& caption) {
-    auto* button = new QPushButton(caption, clientArea);
+    auto* button = new PushButton(caption, clientArea);
     button->setObjectName(name);
     button->setGeometry(place);
     return button;
