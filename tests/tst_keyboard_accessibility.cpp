@@ -188,6 +188,29 @@ private slots:
             QVERIFY2(window == form1() || !window->isVisible(), qPrintable(window->objectName()));
     }
 
+    void focusComesBackAfterAMenuRoundTrip_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("constants and back") << QStringList{"Form1/Const", "Form2/Decode"};
+        QTest::newRow("self-check and back") << QStringList{"Form1/Selfcheck", "Form4/Decode"};
+        QTest::newRow("constants, self-check and back")
+            << QStringList{"Form1/Const", "Form2/Selfcheck", "Form4/Decode"};
+    }
+    // Under a window manager the same round trip is the focus smoke test.
+    void focusComesBackAfterAMenuRoundTrip() {
+        QFETCH(QStringList, commands);
+        auto* text = control<QLineEdit>(form1(), "Text3");
+        QTest::mouseClick(text, Qt::LeftButton);
+        QCOMPARE(focused(), text);
+        for (const QString& command : commands) {
+            runCommand(*navigator, command);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(form1()));
+        QCOMPARE(focusedName(), "Text3");
+        QTest::keyClicks(focused(), "5");
+        QCOMPARE(text->text(), "5");
+    }
+
     void textBoxesAndListsAreNamedAfterTheirCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");

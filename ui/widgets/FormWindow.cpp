@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "FocusKeeper.h"
 #include "Fonts.h"
 #include "PickList.h"
 #include "Picture.h"
@@ -38,6 +39,7 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     setCentralWidget(clientArea);
     // The window takes the size of its client area plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FocusKeeper(this);
 }
 
 QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
