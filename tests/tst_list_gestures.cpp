@@ -99,10 +99,11 @@ const QList<Gesture>& gestures() {
          },
          row(1), Runs::onChange},
         {"double click another entry", 0,
-         [](QListWidget* list) {
-             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, 1));
-         },
-         row(1), Runs::onChange},
+         [](QListWidget* list) { doubleClick(list->viewport(), centreOf(list, 1)); }, row(1),
+         Runs::onChange},
+        {"double click the selected entry", 1,
+         [](QListWidget* list) { doubleClick(list->viewport(), centreOf(list, 1)); }, row(1),
+         Runs::always},
         {"Ctrl+click the selected entry", 1,
          [](QListWidget* list) {
              QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
