@@ -2,10 +2,13 @@
 # Smoke test of the keyboard focus under a real window manager (openbox) on a virtual display:
 # keys typed into Text1 of the conversion window still reach it after a menu round trip through
 # the constants window, and after the about window opened beside it has been closed through its
-# frame. What Text1 holds is read back through the clipboard (Ctrl+A, Ctrl+C).
-# Usage: focus_smoke_test.sh PROGRAM
+# frame. What Text1 holds is read back through the clipboard (Ctrl+A, Ctrl+C). With "bare" there
+# is no window manager, so the program itself must give its windows the focus; the about step,
+# which needs a frame, is left out.
+# Usage: focus_smoke_test.sh PROGRAM [bare]
 set -euo pipefail
 program=$1
+mode=${2:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 if [ -n "${ASAN_OPTIONS:-}" ]; then
@@ -54,7 +57,7 @@ expect_text() {
 }
 
 start_virtual_display 1280x1024
-start_window_manager
+[ "$mode" = bare ] || start_window_manager
 LANG=ru_RU.UTF-8 "$program" &
 program_pid=$!
 # Called in a command substitution, where a window not there yet does not end the script.
@@ -73,6 +76,10 @@ window=$(wait_for_window "$form1")
 wait_for_focus "$form1"
 press 3 4
 expect_text 1234 "after Form1 -> Form2 -> Form1"
+if [ "$mode" = bare ]; then
+    echo "every key reached Text1"
+    exit 0
+fi
 
 # The about window opens beside Form1; closed through its frame (openbox closes the active
 # window on Alt+F4), it leaves the focus to Form1 again.

@@ -14,11 +14,8 @@ FocusKeeper::FocusKeeper(QWidget* window) : QObject(window), window(window) {
 }
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window)
-        return false;
-    if (event->type() == QEvent::Show)
+    if (watched == window && event->type() == QEvent::Show) {
         window->activateWindow();
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         if (lastFocus && lastFocus->isVisibleTo(window) && lastFocus != window->focusWidget())
             lastFocus->setFocus(Qt::ActiveWindowFocusReason);
     }

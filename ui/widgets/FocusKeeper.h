@@ -6,8 +6,8 @@
 
 namespace quenlor {
 
-// Gives a window, whenever it is shown or activated again, the keyboard focus back on the control
-// that had it last while the window was on screen. Hiding a window from its own menu lets Qt move
+// Activates a window whenever it is shown, and gives the keyboard focus back to the control that
+// had it last while the window was on screen. Hiding a window from its own menu lets Qt move
 // its focus on to the next control, and a window manager need not activate a window that is
 // mapped again.
 class FocusKeeper : public QObject {
