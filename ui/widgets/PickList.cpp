@@ -21,8 +21,9 @@ int PickList::selectedRow() const {
 
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {
-    // Every change selects the one entry under the gesture: a Ctrl+click or Ctrl+Space that
-    // would deselect it, and a press or a drag beside the entries, leave the selection as it is.
+    // Every gesture that changes the selection selects the one entry under it: a Ctrl+click or
+    // Ctrl+Space that would deselect that entry selects it, and a press or a drag beside the
+    // entries leaves the selection as it is.
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (!index.isValid() || command == QItemSelectionModel::NoUpdate)
         return QItemSelectionModel::NoUpdate;
