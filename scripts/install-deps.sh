@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
     fonts-dejavu-core fonts-liberation fonts-fantasque-sans
-    xvfb xauth x11-utils imagemagick openbox xdotool
+    xvfb xauth x11-utils imagemagick openbox xdotool xclip
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file
 )

@@ -2,7 +2,7 @@
 
 #include "ConversionPanels.h"
 #include "HostileTexts.h"
-#include "ListComputation.h"
+#include "PickList.h"
 #include "ResultTextForm.h"
 #include "StrayWidgets.h"
 #include "UserInput.h"
@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace quenlor::testing {
 namespace {
@@ -68,9 +69,10 @@ RandomUser::RandomUser(std::uint32_t seed) : random(seed), table(actions()) {
 RandomUser::~RandomUser() = default;
 
 QStringList RandomUser::actionKinds() {
-    return {"type",  "paste",         "click entry",   "list key",
-            "key",   "menu by mouse", "menu by keys",  "help button",
-            "close", "quiz run",      "formula sheet", "restart"};
+    return {"type",        "paste",         "click entry",   "drag in list",
+            "right click", "double click",  "click in list", "list key",
+            "key",         "menu by mouse", "menu by keys",  "help button",
+            "close",       "quiz run",      "formula sheet", "restart"};
 }
 
 void RandomUser::start() {
@@ -96,6 +98,10 @@ std::vector<RandomUser::Action> RandomUser::actions() {
         {"type", 12, on(Form::Conversion), [this] { return typeIntoBox(false); }},
         {"paste", 8, on(Form::Conversion), [this] { return typeIntoBox(true); }},
         {"click entry", 20, on(Form::Conversion), [this] { return clickListEntry(); }},
+        {"drag in list", 5, on(Form::Conversion), [this] { return dragInList(); }},
+        {"right click", 3, on(Form::Conversion), [this] { return rightClickEntry(); }},
+        {"double click", 3, on(Form::Conversion), [this] { return doubleClickEntry(); }},
+        {"click in list", 4, on(Form::Conversion), [this] { return clickInList(); }},
         {"list key", 8, on(Form::Conversion), [this] { return pressListKey(); }},
         {"key", 6, anyOf(allForms), [this] { return pressKeyInWindow(); }},
         {"menu by mouse", 9, anyOf(menuForms), [this] { return chooseMenuItem(false); }},
@@ -145,6 +151,7 @@ RandomUser::Step RandomUser::act() {
     QCoreApplication::processEvents();
     if (chance(0.5))
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    followPicks();
     checkWindows(menuMove);
     step.problems = problems;
     return step;
@@ -177,43 +184,118 @@ QString RandomUser::typeIntoBox(bool paste) {
              panel.textBox);
 }
 
+std::size_t RandomUser::randomPanel() {
+    return static_cast<std::size_t>(below(static_cast<int>(conversionPanels().size())));
+}
+
 QString RandomUser::clickListEntry() {
     FormWindow* window = shown(Form::Conversion);
-    const auto panel = static_cast<std::size_t>(below(static_cast<int>(conversionPanels().size())));
-    auto* list = control<QListWidget>(window, conversionPanels()[panel].list);
+    const std::size_t panel = randomPanel();
+    auto* list = control<PickList>(window, conversionPanels()[panel].list);
     const int row = below(list->count());
-    // Ctrl on the selected entry takes its selection away: then nothing is computed.
     const Qt::KeyboardModifiers modifiers = chance(0.15) ? Qt::ControlModifier : Qt::NoModifier;
-    const QStringList before = labelTexts(window, allResultLabels());
+    if (row == list->selectedRow())
+        clickedSelected.push_back(panel);
     clickRow(list, row, modifiers);
-    checkPanelAfterPick(window, panel, before);
-    const std::int16_t selected = selectedRow(list);
-    if (modifiers == Qt::NoModifier && selected >= 0) {
-        const ConversionPanel& p = conversionPanels()[panel];
-        const QString text = control<QLineEdit>(window, p.textBox)->text();
-        if (labelTexts(window, p.labels) != p.compute(selected, text).value_or(QStringList()))
-            problems << QStringLiteral("a click on %1 did not show the results of %2")
-                            .arg(p.list, readable(text));
-    }
     return QStringLiteral("%1click row %2 of %3")
         .arg(modifiers != Qt::NoModifier ? QStringLiteral("Ctrl+") : QString())
         .arg(row)
         .arg(list->objectName());
 }
 
+// Presses an entry, drags to another entry or out of the list, and releases there.
+QString RandomUser::dragInList() {
+    FormWindow* window = shown(Form::Conversion);
+    auto* list = control<PickList>(window, conversionPanels()[randomPanel()].list);
+    QWidget* viewport = list->viewport();
+    const int row = below(list->count());
+    list->scrollToItem(list->item(row));
+    const QPoint from = list->visualItemRect(list->item(row)).center();
+    const bool out = chance(0.5);
+    const QPoint to = out ? QPoint(below(3 * viewport->width()) - viewport->width(),
+                                   chance(0.5) ? -1 - below(60) : viewport->height() + below(60))
+                          : QPoint(below(viewport->width()), below(viewport->height()));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, (from + to) / 2);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    return QStringLiteral("press row %1 of %2, drag %3 to %4,%5, release")
+        .arg(row)
+        .arg(list->objectName(), out ? QStringLiteral("out") : QStringLiteral("in the list"))
+        .arg(to.x())
+        .arg(to.y());
+}
+
+QString RandomUser::rightClickEntry() {
+    FormWindow* window = shown(Form::Conversion);
+    auto* list = control<PickList>(window, conversionPanels()[randomPanel()].list);
+    const int row = below(list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    return QStringLiteral("right click row %1 of %2").arg(row).arg(list->objectName());
+}
+
+QString RandomUser::doubleClickEntry() {
+    FormWindow* window = shown(Form::Conversion);
+    const std::size_t panel = randomPanel();
+    auto* list = control<PickList>(window, conversionPanels()[panel].list);
+    const int row = below(list->count());
+    if (row == list->selectedRow())
+        clickedSelected.push_back(panel);
+    list->scrollToItem(list->item(row));
+    doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+    return QStringLiteral("double click row %1 of %2").arg(row).arg(list->objectName());
+}
+
+// Clicks any point of a list, the empty area below its entries and their edges included.
+QString RandomUser::clickInList() {
+    FormWindow* window = shown(Form::Conversion);
+    const std::size_t panel = randomPanel();
+    auto* list = control<PickList>(window, conversionPanels()[panel].list);
+    QWidget* viewport = list->viewport();
+    const QPoint at(below(viewport->width()), below(viewport->height()));
+    const QModelIndex hit = list->indexAt(at);
+    if (hit.isValid() && hit.row() == list->selectedRow())
+        clickedSelected.push_back(panel);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    return QStringLiteral("click %1,%2 in %3 (%4)")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(list->objectName(),
+             hit.isValid() ? QStringLiteral("row %1").arg(hit.row()) : QStringLiteral("no entry"));
+}
+
 QString RandomUser::pressListKey() {
     FormWindow* window = shown(Form::Conversion);
-    const auto panel = static_cast<std::size_t>(below(static_cast<int>(conversionPanels().size())));
-    auto* list = control<QListWidget>(window, conversionPanels()[panel].list);
-    static const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_Up, "Up"},      {Qt::Key_Down, "Down"},     {Qt::Key_Home, "Home"},
-        {Qt::Key_End, "End"},    {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
-        {Qt::Key_Space, "Space"}};
-    const auto& [key, name] = keys[below(static_cast<int>(std::size(keys)))];
-    const QStringList before = labelTexts(window, allResultLabels());
-    list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, key);
-    checkPanelAfterPick(window, panel, before);
+    auto* list = control<PickList>(window, conversionPanels()[randomPanel()].list);
+    static const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*> keys[] = {
+        {Qt::Key_Up, Qt::NoModifier, "Up"},
+        {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},
+        {Qt::Key_End, Qt::NoModifier, "End"},
+        {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+        {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Space, Qt::ControlModifier, "Ctrl+Space"},
+        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    };
+    // Tab into the list, or stay in it when it has the focus already.
+    if (!list->hasFocus()) {
+        list->setFocus(Qt::TabFocusReason);
+    }
+    if (chance(0.3)) {
+        // Type-ahead: the first letter of an entry, or of none.
+        const QString letters = QStringLiteral("МДКАЯРГЛФУЦSCTAxz");
+        const QString letter = chance(0.7)
+                                   ? list->item(below(list->count()))->text().left(1)
+                                   : letters.mid(below(static_cast<int>(letters.size())), 1);
+        typeText(list, letter);
+        return QStringLiteral("type \"%1\" in %2").arg(letter, list->objectName());
+    }
+    const auto& [key, modifiers, name] = keys[below(static_cast<int>(std::size(keys)))];
+    QTest::keyClick(list, key, modifiers);
     return QStringLiteral("%1 in %2").arg(QLatin1String(name), list->objectName());
 }
 
@@ -367,11 +449,12 @@ void RandomUser::checkConversionWindow(const FormWindow* window) {
             problems << QStringLiteral("%1 shows \"%2\"").arg(name, readable(text));
     }
     for (const ConversionPanel& panel : conversionPanels()) {
-        if (control<QListWidget>(window, panel.list)->selectedItems().size() > 1)
+        if (control<PickList>(window, panel.list)->selectedItems().size() > 1)
             problems << QStringLiteral("%1 has more than one entry selected").arg(panel.list);
         if (control<QLineEdit>(window, panel.textBox)->text().size() > textBoxLimit)
             problems << QStringLiteral("%1 holds more than its limit").arg(panel.textBox);
     }
+    checkPanels(window);
 }
 
 void RandomUser::checkSelfCheckWindow(const FormWindow* window) {
@@ -391,28 +474,55 @@ void RandomUser::checkSelfCheckWindow(const FormWindow* window) {
     dialogs->problems.clear();
 }
 
-// After a pick in a list, its panel shows the core's results for the selected entry and the
-// current text, or what it showed before when nothing was computed; other panels keep theirs.
-void RandomUser::checkPanelAfterPick(const FormWindow* window, std::size_t panel,
-                                     const QStringList& before) {
-    const QStringList after = labelTexts(window, allResultLabels());
-    qsizetype at = 0;
-    for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
-        const ConversionPanel& p = conversionPanels()[i];
-        const QStringList was = before.mid(at, p.labels.size());
-        const QStringList now = after.mid(at, p.labels.size());
-        at += p.labels.size();
-        if (i != panel) {
-            if (now != was)
-                problems << QStringLiteral("a pick in %1 changed the results of %2")
-                                .arg(conversionPanels()[panel].list, p.list);
-            continue;
+// Notes the picks of the last action: each list whose selection changed, or whose selected entry
+// was clicked, picked with the text its box holds now. A rebuilt Form1 starts unpicked.
+void RandomUser::followPicks() {
+    const FormWindow* window = navigator->window(Form::Conversion);
+    if (window != pickedForm) {
+        pickedForm = window;
+        picks.assign(conversionPanels().size(), PanelPick{});
+        changedSelection.clear();
+        for (std::size_t i = 0; window && i < conversionPanels().size(); ++i)
+            QObject::connect(
+                control<PickList>(window, conversionPanels()[i].list)->selectionModel(),
+                &QItemSelectionModel::selectionChanged, window,
+                [this, i] { changedSelection.push_back(i); });
+    }
+    if (window) {
+        for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
+            const ConversionPanel& panel = conversionPanels()[i];
+            const int row = control<PickList>(window, panel.list)->selectedRow();
+            PanelPick& pick = picks[i];
+            if (pick.row >= 0 && row < 0)
+                problems << QStringLiteral("%1 lost its selected entry").arg(panel.list);
+            const auto noted = [i](const std::vector<std::size_t>& panels) {
+                return std::find(panels.begin(), panels.end(), i) != panels.end();
+            };
+            if (row != pick.row || noted(clickedSelected) || noted(changedSelection))
+                pick = {row, control<QLineEdit>(window, panel.textBox)->text()};
         }
-        const std::int16_t selected = selectedRow(control<QListWidget>(window, p.list));
-        const QString text = control<QLineEdit>(window, p.textBox)->text();
-        if (now != was && (selected < 0 || now != p.compute(selected, text)))
-            problems << QStringLiteral("%1 shows results that are not those of its entry and %2")
-                            .arg(p.list, readable(text));
+    }
+    clickedSelected.clear();
+    changedSelection.clear();
+}
+
+// Every list with a selected entry shows the core's results for that entry and the text of its
+// last pick; a list that never had one shows nothing.
+void RandomUser::checkPanels(const FormWindow* window) {
+    for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
+        const ConversionPanel& panel = conversionPanels()[i];
+        const PanelPick& pick = picks[i];
+        const QStringList shown = labelTexts(window, panel.labels);
+        const QStringList expected =
+            pick.row < 0 ? QStringList(panel.labels.size(), QString())
+                         : panel.compute(static_cast<std::int16_t>(pick.row), pick.text)
+                               .value_or(QStringList{QStringLiteral("(no result)")});
+        if (shown != expected)
+            problems << QStringLiteral("%1 shows \"%2\", not \"%3\" (row %4, text \"%5\")")
+                            .arg(panel.list, readable(shown.join('|')),
+                                 readable(expected.join('|')))
+                            .arg(pick.row)
+                            .arg(readable(pick.text));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Navigator.h"
 #include "RandomDialogs.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,10 @@ private:
     std::vector<Action> actions();
     QString typeIntoBox(bool paste);
     QString clickListEntry();
+    QString dragInList();
+    QString rightClickEntry();
+    QString doubleClickEntry();
+    QString clickInList();
     QString pressListKey();
     QString pressKeyInWindow();
     QString chooseMenuItem(bool byKeys);
@@ -58,8 +63,9 @@ private:
     void checkWindows(bool afterMenuMove);
     void checkConversionWindow(const FormWindow* window);
     void checkSelfCheckWindow(const FormWindow* window);
-    void checkPanelAfterPick(const FormWindow* window, std::size_t panel,
-                             const QStringList& before);
+    void followPicks();
+    void checkPanels(const FormWindow* window);
+    std::size_t randomPanel();
 
     int below(int bound);
     bool chance(double probability);
@@ -71,6 +77,19 @@ private:
     std::vector<Action> table;
     std::map<QString, int> counts;
     QStringList problems;
+
+    // What each list of Form1 should show: its selected row and the text its box held at its
+    // last pick. A pick is a change of the selection, seen from the list's selection model even
+    // when an action ends on the row it started from (noted in changedSelection), or a click on
+    // the row already selected, which the action that clicked notes in clickedSelected.
+    struct PanelPick {
+        int row = -1;
+        QString text;
+    };
+    QPointer<const FormWindow> pickedForm;
+    std::vector<PanelPick> picks;
+    std::vector<std::size_t> clickedSelected;
+    std::vector<std::size_t> changedSelection;
 };
 
 } // namespace quenlor::testing

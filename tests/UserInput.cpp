@@ -38,4 +38,10 @@ void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
                       list->visualItemRect(item).center());
 }
 
+void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
 } // namespace quenlor::testing

@@ -22,4 +22,8 @@ void clearByKeys(QWidget* textBox);
 // Clicks the entry of a list in the given row, scrolling it into view first.
 void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
 
+// A double click as a mouse makes it: press, release, double click, release. QTest's own sends
+// the double click alone and leaves the button down.
+void doubleClick(QWidget* widget, QPoint at);
+
 } // namespace quenlor::testing

@@ -165,16 +165,16 @@ private slots:
         QCOMPARE(result("Metr"), QString());
     }
 
-    void deselectedListChangesNothing() {
+    void ctrlClickKeepsTheSelectionAndRecomputes() {
         retype(textBox("Text4"), "1");
         clickEntry(list("List4"), "Узел");
         QCOMPARE(result("km4"), "1.8503985196812");
         retype(textBox("Text4"), "2");
-        // Ctrl+click takes the selection away: no entry is selected, so there is no result.
+        // The classic list box cannot be emptied: Ctrl+click is a click on the selected entry.
         clickEntry(list("List4"), "Узел", Qt::ControlModifier);
-        QCOMPARE(list("List4")->selectedItems().size(), 0);
-        QCOMPARE(result("km4"), "1.8503985196812");
-        QCOMPARE(result("uz"), "1");
+        QCOMPARE(list("List4")->selectedItems().size(), 1);
+        QCOMPARE(result("km4"), "3.7007970393624");
+        QCOMPARE(result("uz"), "2");
     }
 };
 

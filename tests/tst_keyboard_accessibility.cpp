@@ -87,15 +87,15 @@ private slots:
     void keyboardAloneWorksThroughEveryPanel() {
         struct Step {
             const char* typed;
-            int downs; // arrow presses in the list; the first press selects its second entry
+            int downs; // arrow presses in the list; the first press selects its first entry
             const char* label;
             const char* text;
         };
         // In keyboard order: length, mass, speed, temperature, angle, inverse angle.
         const Step steps[] = {
-            {"2", 3, "Metr", "1.4224"},         {"1", 1, "Kilo", "0.001"},
-            {"1", 2, "km4", "1.8503985196812"}, {"100", 1, "Fahr", "100"},
-            {"90", 2, "sino", "error"},         {"-0.5", 1, "arc", "120"},
+            {"2", 4, "Metr", "1.4224"},         {"1", 2, "Kilo", "0.001"},
+            {"1", 3, "km4", "1.8503985196812"}, {"100", 2, "Fahr", "100"},
+            {"90", 3, "sino", "error"},         {"-0.5", 2, "arc", "120"},
         };
         for (const Step& step : steps) {
             QTest::keyClicks(focused(), step.typed);
@@ -140,6 +140,75 @@ private slots:
             control<QPushButton>(form4, "Command1")->setFocus();
         }
         QCOMPARE(tabOrder(2), order);
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shownAfter"); // "Form3", or the button that takes its place
+        for (const auto& [key, name] :
+             {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "Enter"}}) {
+            QTest::addRow("%s on Form4/Command2", name) << "Form4"
+                                                        << "Command2" << int(key) << "Command3";
+            QTest::addRow("%s on Form2/Command1", name) << "Form2"
+                                                        << "Command1" << int(key) << "Form3";
+        }
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, shownAfter);
+        navigator->hide(Form::Conversion);
+        navigator->show(formNamed(window));
+        FormWindow* shown = navigator->window(formNamed(window));
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto* pressed = control<QPushButton>(shown, button);
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), Qt::Key(key));
+        if (shownAfter == "Form3") {
+            QVERIFY(navigator->window(Form::Help));
+            QVERIFY(navigator->window(Form::Help)->isVisible());
+        } else {
+            QVERIFY(!pressed->isVisible());
+            QVERIFY(control<QPushButton>(shown, shownAfter)->isVisible());
+        }
+    }
+
+    void enterInATextBoxPressesNothing() {
+        auto* text = control<QLineEdit>(form1(), "Text1");
+        text->setFocus();
+        QTest::keyClicks(text, "1");
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(focused(), key);
+        QCOMPARE(focused(), text);
+        QCOMPARE(result("Metr")->text(), QString());
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(window == form1() || !window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    void focusComesBackAfterAMenuRoundTrip_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("constants and back") << QStringList{"Form1/Const", "Form2/Decode"};
+        QTest::newRow("self-check and back") << QStringList{"Form1/Selfcheck", "Form4/Decode"};
+        QTest::newRow("constants, self-check and back")
+            << QStringList{"Form1/Const", "Form2/Selfcheck", "Form4/Decode"};
+    }
+    // Under a window manager the same round trip is the focus smoke test.
+    void focusComesBackAfterAMenuRoundTrip() {
+        QFETCH(QStringList, commands);
+        auto* text = control<QLineEdit>(form1(), "Text3");
+        QTest::mouseClick(text, Qt::LeftButton);
+        QCOMPARE(focused(), text);
+        for (const QString& command : commands) {
+            runCommand(*navigator, command);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(form1()));
+        QCOMPARE(focusedName(), "Text3");
+        QTest::keyClicks(focused(), "5");
+        QCOMPARE(text->text(), "5");
     }
 
     void textBoxesAndListsAreNamedAfterTheirCaptions_data() {

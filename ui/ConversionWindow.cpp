@@ -5,10 +5,9 @@
 #include "Conversions.h"
 #include "Fonts.h"
 #include "ListComputation.h"
+#include "PickList.h"
 #include "ResultLabel.h"
 #include "Twips.h"
-
-#include <QListWidget>
 
 namespace quenlor {
 namespace {
@@ -93,9 +92,9 @@ QLabel* ConversionWindow::addResultRow(const QString& captionName, const QRect& 
 
 void ConversionWindow::addLengthPanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text1"), twipsRect(480, 480, 1695, 375));
-    QListWidget* list = addList(QStringLiteral("List1"), twipsRect(2400, 240, 1815, 1035),
-                                {"Метр", "Дюйм", "Калибр", "Аршин", "Косая сажень", "Ярд",
-                                 "Миля морская", "Кабельтов(США)", "Ри морской(Япония)"});
+    PickList* list = addList(QStringLiteral("List1"), twipsRect(2400, 240, 1815, 1035),
+                             {"Метр", "Дюйм", "Калибр", "Аршин", "Косая сажень", "Ярд",
+                              "Миля морская", "Кабельтов(США)", "Ри морской(Япония)"});
     const std::array<QLabel*, lengthUnitCount> results{
         addResultRow("Label3", twipsRect(720, 1440, 855, 255), "Метров", "Metr",
                      twipsRect(2040, 1440, 2055, 255)),
@@ -122,8 +121,8 @@ void ConversionWindow::addLengthPanel(const QLabel* title) {
 
 void ConversionWindow::addMassPanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text3"), twipsRect(5040, 1800, 1695, 405));
-    QListWidget* list = addList(QStringLiteral("List3"), twipsRect(6960, 1680, 1695, 645),
-                                {"Килограмм", "Грамм", "Лот", "Фунт", "Унция торговая", "Карат"});
+    PickList* list = addList(QStringLiteral("List3"), twipsRect(6960, 1680, 1695, 645),
+                             {"Килограмм", "Грамм", "Лот", "Фунт", "Унция торговая", "Карат"});
     const std::array<QLabel*, massUnitCount> results{
         addResultRow("Kilop", twipsRect(5400, 2400, 975, 255), "Килограмм", "Kilo",
                      twipsRect(6600, 2400, 2055, 255)),
@@ -144,8 +143,8 @@ void ConversionWindow::addMassPanel(const QLabel* title) {
 
 void ConversionWindow::addSpeedPanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text4"), twipsRect(480, 4440, 1695, 405));
-    QListWidget* list = addList(QStringLiteral("List4"), twipsRect(2400, 4320, 1815, 645),
-                                {"Километр/час", "Метр/сек", "Узел"});
+    PickList* list = addList(QStringLiteral("List4"), twipsRect(2400, 4320, 1815, 645),
+                             {"Километр/час", "Метр/сек", "Узел"});
     const std::array<QLabel*, speedUnitCount> results{
         addResultRow("Label24", twipsRect(720, 5160, 975, 255), "Км/ч", "km4",
                      twipsRect(2040, 5160, 1935, 255)),
@@ -160,8 +159,8 @@ void ConversionWindow::addSpeedPanel(const QLabel* title) {
 
 void ConversionWindow::addTemperaturePanel(const QLabel* title) {
     QLineEdit* text = addTextBox(QStringLiteral("Text2"), twipsRect(5040, 4440, 1695, 375));
-    QListWidget* list = addList(QStringLiteral("List2"), twipsRect(6960, 4440, 1695, 450),
-                                {"Цельсий", "Фаренгейт"});
+    PickList* list = addList(QStringLiteral("List2"), twipsRect(6960, 4440, 1695, 450),
+                             {"Цельсий", "Фаренгейт"});
     const std::array<QLabel*, temperatureUnitCount> results{
         addResultRow("Label12", twipsRect(5400, 5160, 1095, 255), "Цельсий", "Cel",
                      twipsRect(6600, 5160, 2055, 255)),
@@ -174,7 +173,7 @@ void ConversionWindow::addTemperaturePanel(const QLabel* title) {
 
 void ConversionWindow::addAngleStrip(const QLabel* angleTitle, const QLabel* inverseTitle) {
     QLineEdit* angle = addTextBox(QStringLiteral("Text5"), twipsRect(480, 6720, 1815, 405));
-    QListWidget* functions =
+    PickList* functions =
         addList(QStringLiteral("sinco"), twipsRect(2520, 6480, 1815, 645), {"Sin", "Cos", "Tg"});
     const std::array<QLabel*, 1> angleResult{
         addResultRow("Label26", twipsRect(1440, 7320, 1095, 255), "Результат:", "sino",
@@ -184,8 +183,8 @@ void ConversionWindow::addAngleStrip(const QLabel* angleTitle, const QLabel* inv
     computeOnPick(functions, angle, angleResult, computeAngleFunction);
 
     QLineEdit* value = addTextBox(QStringLiteral("Text6"), twipsRect(5040, 6720, 1695, 405));
-    QListWidget* inverses = addList(QStringLiteral("arco"), twipsRect(6960, 6480, 1695, 645),
-                                    {"Arcsin", "Arccos", "Arctg"});
+    PickList* inverses = addList(QStringLiteral("arco"), twipsRect(6960, 6480, 1695, 645),
+                                 {"Arcsin", "Arccos", "Arctg"});
     const std::array<QLabel*, 1> inverseResult{
         addResultRow("Label27", twipsRect(6000, 7320, 975, 255), "Результат:", "arc",
                      twipsRect(6960, 7320, 1695, 255)),

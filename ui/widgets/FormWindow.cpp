@@ -1,7 +1,10 @@
 #include "FormWindow.h"
 
+#include "FocusKeeper.h"
 #include "Fonts.h"
+#include "PickList.h"
 #include "Picture.h"
+#include "PushButton.h"
 #include "ResultLabel.h"
 #include "Twips.h"
 
@@ -10,10 +13,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
@@ -38,6 +39,7 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     setCentralWidget(clientArea);
     // The window takes the size of its client area plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FocusKeeper(this);
 }
 
 QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
@@ -113,9 +115,8 @@ QLineEdit* FormWindow::addTextBox(const QString& name, const QRect& place) {
     return textBox;
 }
 
-QListWidget* FormWindow::addList(const QString& name, const QRect& place,
-                                 const QStringList& entries) {
-    auto* list = new QListWidget(clientArea);
+PickList* FormWindow::addList(const QString& name, const QRect& place, const QStringList& entries) {
+    auto* list = new PickList(clientArea);
     list->setObjectName(name);
     list->setGeometry(place);
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
@@ -126,7 +127,7 @@ QListWidget* FormWindow::addList(const QString& name, const QRect& place,
 
 QPushButton* FormWindow::addButton(const QString& name, const QRect& place,
                                    const QString& caption) {
-    auto* button = new QPushButton(caption, clientArea);
+    auto* button = new PushButton(caption, clientArea);
     button->setObjectName(name);
     button->setGeometry(place);
     return button;

@@ -7,12 +7,12 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 
 namespace quenlor {
 
+class PickList;
 class ResultLabel;
 
 // A top-level form: fixed client area, plain background, optional menu bar. Closing it through
@@ -41,7 +41,7 @@ public:
     QWidget* addLine(const QString& name, QPoint fromTwips, QPoint toTwips, const QColor& colour);
 
     QLineEdit* addTextBox(const QString& name, const QRect& place);
-    QListWidget* addList(const QString& name, const QRect& place, const QStringList& entries);
+    PickList* addList(const QString& name, const QRect& place, const QStringList& entries);
     QPushButton* addButton(const QString& name, const QRect& place, const QString& caption);
     // A picture compiled into the program, stretched to its box.
     QWidget* addPicture(const QString& name, const QRect& place, const QString& resource);
