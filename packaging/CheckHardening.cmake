@@ -10,8 +10,10 @@ foreach(check "BIND_NOW:linked without -z now"
               "__stack_chk_fail:built without the stack protector"
               "__[a-z]+_chk@:built without _FORTIFY_SOURCE")
     string(REGEX MATCH "^([^:]+):(.*)$" _ "${check}")
-    if(NOT elf MATCHES "${CMAKE_MATCH_1}")
-        message(FATAL_ERROR "${BINARY}: ${CMAKE_MATCH_2}")
+    set(pattern "${CMAKE_MATCH_1}")
+    set(fault "${CMAKE_MATCH_2}")
+    if(NOT elf MATCHES "${pattern}")
+        message(FATAL_ERROR "${BINARY}: ${fault}")
     endif()
 endforeach()
 message(STATUS "hardened: bind now, relro, stack protector, fortify")

@@ -45,8 +45,9 @@ mkdir -p "$work"
 lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' |
     tee "$work/lintian.log" || true
 [ -s "$work/lintian.log" ] || echo "(no tags)"
-if grep -q '^[EW]:' "$work/lintian.log"; then
-    fail "lintian reports errors or warnings"
+# Notes fail too: there are none, so one that appears is a regression (lost hardening, say).
+if grep -q '^[EWIP]:' "$work/lintian.log"; then
+    fail "lintian reports tags"
 fi
 
 # The machine's own mirror for Debian 12 main, as apt knows it.
