@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need, and only those
-# that are missing. Uses sudo when not run as root.
+# that are missing. Uses sudo when not run as root. With --package-test it adds the tools that
+# scripts/package-test.sh uses on the Debian package (lintian, debootstrap).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file
 )
+if [ "${1:-}" = --package-test ]; then
+    packages+=(lintian debootstrap)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
