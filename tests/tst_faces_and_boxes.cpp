@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
-#include <QSet>
+#include <algorithm>
 
 using namespace quenlor;
 using namespace quenlor::testing;
@@ -68,7 +68,7 @@ private slots:
 
     void cyrillicTextsAreInOneCyrillicFace_data() {
         QTest::addColumn<QString>("path");
-        QSet<QString> kinds;
+        QList<const QWidget*> found;
         for (Form form : forms) {
             const FormWindow* window = navigator.window(form);
             for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -76,12 +76,14 @@ private slots:
                     continue;
                 const QString path = window->objectName() + '/' + widget->objectName();
                 QTest::newRow(qPrintable(path)) << path;
-                kinds << widget->metaObject()->className();
+                found << widget;
             }
         }
         // Every kind of control with a text of its own is among them.
         for (const char* kind : {"QLabel", "QPushButton", "QListWidget", "QMenuBar", "QMenu"})
-            QVERIFY2(kinds.contains(kind), kind);
+            QVERIFY2(std::any_of(found.begin(), found.end(),
+                                 [kind](const QWidget* widget) { return widget->inherits(kind); }),
+                     kind);
     }
     void cyrillicTextsAreInOneCyrillicFace() {
         QFETCH(QString, path);
