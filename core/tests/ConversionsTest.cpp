@@ -11,7 +11,6 @@ namespace quenlor {
 namespace {
 
 using testing::commaLocale;
-using testing::pointLocale;
 using testing::withComma;
 
 template <std::size_t N>
