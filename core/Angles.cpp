@@ -27,7 +27,7 @@ double toDegrees(double radians) {
 
 std::optional<std::string> computeAngleFunction(std::int16_t index, std::string_view text,
                                                 const NumberLocale& locale) {
-    if (index < 0 || index > 2) {
+    if (!isMemberIndex(index, angleFunctionCount)) {
         return std::nullopt;
     }
     const double angle = leadingNumber(text);
@@ -54,7 +54,7 @@ std::optional<std::string> computeAngleFunction(std::int16_t index, std::string_
 
 std::optional<std::string> computeInverseAngleFunction(std::int16_t index, std::string_view text,
                                                        const NumberLocale& locale) {
-    if (index < 0 || index > 2) {
+    if (!isMemberIndex(index, inverseAngleFunctionCount)) {
         return std::nullopt;
     }
     const double x = leadingNumber(text);

@@ -10,7 +10,7 @@ template <std::size_t N>
 std::optional<std::array<std::string, N>> convertByTable(const FactorTable<N>& table,
                                                          std::int16_t index, std::string_view text,
                                                          const NumberLocale& locale) {
-    if (index < 0 || static_cast<std::size_t>(index) >= N) {
+    if (!isMemberIndex(index, N)) {
         return std::nullopt;
     }
     const double value = leadingNumber(text);

@@ -11,4 +11,7 @@ struct NumberLocale {
     std::string groupSeparator = ",";
 };
 
+// The default locale: the one whose decimal point is the "." that typed values always use.
+inline const NumberLocale pointLocale{};
+
 } // namespace quenlor

@@ -12,18 +12,24 @@ namespace quenlor {
 // Lenient reader used on every typed value: blanks, tabs and line feeds are dropped, then the
 // longest leading run of the form [+-]digits[.digits][(E|e)[+-]digits] is read, "." being the
 // only decimal point. No number gives 0; overflow gives an infinity, underflow a signed zero.
+//   leadingNumber("2,5") -> 2
 double leadingNumber(std::string_view text);
 
 // The whole text (leading and trailing blanks aside) as a number of the given locale, or nullopt.
+//   strictNumber("30,5", {",", "\u00A0"}) -> 30.5
+//   strictNumber("90abc", pointLocale) -> nullopt
 std::optional<double> strictNumber(std::string_view text, const NumberLocale& locale);
 
 // 15 significant digits, fixed form for decimal exponents -4..14, scientific ("1E+15") beyond.
 // A value that is not finite gives "error".
+//   numberText(1.0 / 3, {",", "\u00A0"}) -> "0,333333333333333"
 std::string numberText(double value, const NumberLocale& locale);
 
+// The decimal digits, with "-" for a negative value.
 std::string wholeNumberText(std::int16_t value);
 
 // numberText's digits with "." as separator and a leading blank for values that are not negative.
+//   spacedNumberText(5.0 / 12 * 100) -> " 41.6666666666667"
 std::string spacedNumberText(double value);
 
 } // namespace quenlor

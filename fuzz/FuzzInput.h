@@ -24,8 +24,6 @@ inline NumberLocale localeFrom(std::uint8_t selector) {
     return NumberLocale{std::string(separators[decimal]), std::string(separators[group])};
 }
 
-inline const NumberLocale pointLocale{".", ","};
-
 // Input of the operation targets: a little-endian 16-bit list index, a locale byte, the text.
 struct OperationInput {
     std::int16_t index;

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string& separator = locale.decimalSeparator;
     FUZZ_CHECK(isResultText(*result, separator), context);
-    FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, text, pointLocale) ==
+    FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, text, quenlor::pointLocale) ==
                    replaced(*result, separator, "."),
                context + ", differs in a point locale");
 

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const double value = *input;
     const quenlor::NumberLocale locale =
-        size > sizeof(double) ? localeFrom(data[sizeof(double)]) : pointLocale;
+        size > sizeof(double) ? localeFrom(data[sizeof(double)]) : quenlor::pointLocale;
     const std::string& separator = locale.decimalSeparator;
     const std::string text = quenlor::numberText(value, locale);
     const std::string context =
@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Fifteen digits are few enough to read back to a double that writes the same (normal
     // doubles only: a 15-digit text of the largest ones reads beyond the range).
     if (std::fabs(value) >= DBL_MIN && std::fabs(value) <= 1e308) {
-        const std::string pointText = quenlor::numberText(value, pointLocale);
+        const std::string pointText = quenlor::numberText(value, quenlor::pointLocale);
         const double reread = quenlor::leadingNumber(pointText);
-        FUZZ_CHECK(quenlor::numberText(reread, pointLocale) == pointText,
+        FUZZ_CHECK(quenlor::numberText(reread, quenlor::pointLocale) == pointText,
                    context + " reads back as " + exactText(reread));
     }
     return 0;

@@ -12,25 +12,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Bounded runs: about 20 s per target, from the executions per second measured single-process
-# with these settings (see the comment at each figure).
-declare -A boundedRuns=(
-    [leading_number]=2500000         # ~125k exec/s
-    [strict_number]=490000           # ~24.5k exec/s
-    [number_text]=1700000            # ~85k exec/s
-    [spaced_number_text]=5000000     # ~250k exec/s
-    [convert_length]=330000          # ~16.5k exec/s
-    [convert_mass]=390000            # ~19.3k exec/s
-    [convert_temperature]=800000     # ~40k exec/s
-    [convert_speed]=410000           # ~20.5k exec/s
-    [angle_function]=780000          # ~39k exec/s
-    [inverse_angle_function]=670000  # ~33.5k exec/s
-)
-# The writer targets read a double (and number_text a locale byte); texts get room for long
-# digit runs.
-declare -A maxLength=([number_text]=9 [spaced_number_text]=8)
-allTargets=(leading_number strict_number number_text spaced_number_text convert_length
-            convert_mass convert_temperature convert_speed angle_function inverse_angle_function)
+# The targets with their bounded runs and input lengths, from the one list of them.
+declare -A boundedRuns=() maxLength=()
+allTargets=()
+while read -r name _source runs length _; do
+    case "$name" in '' | '#'*) continue ;; esac
+    allTargets+=("$name")
+    boundedRuns[$name]=$runs
+    maxLength[$name]=$length
+done <fuzz/targets.txt
 
 longSeconds=
 if [ "${1:-}" = --long ]; then
@@ -66,7 +56,7 @@ for target in "${targets[@]}"; do
     log="$workDir/$target.log"
     start=$SECONDS
     status=0
-    "build/fuzz/fuzz/fuzz_$target" "$corpus" "${mode[@]}" -max_len="${maxLength[$target]:-512}" \
+    "build/fuzz/fuzz/fuzz_$target" "$corpus" "${mode[@]}" -max_len="${maxLength[$target]}" \
         -timeout=10 -print_final_stats=1 -artifact_prefix="$workDir/$target-" >"$log" 2>&1 ||
         status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

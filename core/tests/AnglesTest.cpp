@@ -9,7 +9,6 @@ namespace quenlor {
 namespace {
 
 using testing::commaLocale;
-using testing::pointLocale;
 using testing::withComma;
 
 constexpr std::int16_t Sin = 0, Cos = 1, Tg = 2;

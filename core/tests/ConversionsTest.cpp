@@ -11,7 +11,6 @@ namespace quenlor {
 namespace {
 
 using testing::commaLocale;
-using testing::pointLocale;
 using testing::withComma;
 
 template <std::size_t N>
@@ -45,33 +44,35 @@ void expectConversions(Convert convert, const std::vector<ConversionCase>& cases
 
 const std::vector<std::string> nineZeros(9, "0");
 
+// The expected texts below were worked out apart from this code, in Python: for a table, the
+// double nearest to the published factor times the double read, rounded once to a double (the
+// exact decimal product of the two doubles rounded back, checked against float multiplication);
+// for a temperature, the three steps in their order on doubles. Each result was then written
+// with 15 significant digits rounded half-even, trailing zeros dropped, fixed form for decimal
+// exponents -4 to 14. Every row of each table runs with a value whose products keep all the
+// digits of their factors, so a changed digit or two swapped cells change a text.
+
 TEST(ConvertLength, GivesAllNineUnits) {
     const auto mile = std::vector<std::string>{"1853",     "72952.7559", "7295275.59",
                                                "2605.455", "747.17741",  "2026.46542637",
                                                "1",        "8.44191",    "1"};
-    expectConversions(convertLength,
-                      {
-                          {0,
-                           "1",
-                           {"1", "39.370078", "3937.0078", "1.406074", "0.4032258", "1.09361329",
-                            "0.0005396654", "0.0045558", "0.0005396654"}},
-                          {2,
-                           "1",
-                           {"0.000254", "0.01", "1", "0.00035714", "0.00010241", "0.000277777",
-                            "1.3707501E-07", "1.15717E-06", "1.3707501E-07"}},
-                          {3,
-                           "2",
-                           {"1.4224", "56", "5600", "2", "0.573548386", "1.5555554", "0.00076762",
-                            "0.00648", "0.00076762"}},
-                          {6, "1", mile},
-                          {8, "1", mile},
-                          {0, "", nineZeros},
-                          {4, "abc", nineZeros},
-                          {7,
-                           "1",
-                           {"219.5", "8641.73228", "864173.228", "308.63329", "88.5080645",
-                            "240.048117155", "0.11845655693", "1", "0.11845655693"}},
-                      });
+    // One case a line, so that each reads against its row of the factor table.
+    // clang-format off
+    expectConversions(convertLength, {
+        //        Metr        Dy            Calibr        Ar            Kossa          Yard             Mile               Cabelt         Ry
+        {0, "1", {"1",        "39.370078",  "3937.0078",  "1.406074",   "0.4032258",   "1.09361329",    "0.0005396654",    "0.0045558",   "0.0005396654"}},
+        {1, "3", {"0.0762",   "3",          "300",        "0.107142",   "0.030723",    "0.0833331",     "4.112250402E-05", "0.000347151", "4.112250402E-05"}},
+        {2, "1", {"0.000254", "0.01",       "1",          "0.00035714", "0.00010241",  "0.000277777",   "1.3707501E-07",   "1.15717E-06", "1.3707501E-07"}},
+        {3, "2", {"1.4224",   "56",         "5600",       "2",          "0.573548386", "1.5555554",     "0.00076762",      "0.00648",     "0.00076762"}},
+        {4, "1", {"2.48",     "97.63779",   "9763.779",   "3.487",      "1",           "2.71216",       "0.00133837",      "0.0112984",   "0.00133837"}},
+        {5, "2", {"1.8288",   "72",         "7200",       "2.5714284",  "0.73741934",  "2",             "0.00098694",      "0.008331662", "0.00098694"}},
+        {6, "1", mile},
+        {7, "1", {"219.5",    "8641.73228", "864173.228", "308.63329",  "88.5080645",  "240.048117155", "0.11845655693",   "1",           "0.11845655693"}},
+        {8, "1", mile},
+        {0, "", nineZeros},
+        {4, "abc", nineZeros},
+    });
+    // clang-format on
 }
 
 TEST(ConvertLength, SingleCellsOfTheEdgeCases) {
@@ -124,9 +125,13 @@ TEST(ConvertMass, GivesAllSixUnits) {
             {0, "", std::vector<std::string>(6, "0")},
             {5, "кг", std::vector<std::string>(6, "0")},
             {0, "-1", {"-1", "-1000", "-78.125", "-2.4419428", "-35.2733686", "-5000"}},
+            {5, "1", {"0.0002", "0.2", "0.015625", "0.000488388561", "0.007054673721", "1"}},
         });
 }
 
+// The last three cases tell the order of the steps apart: t * 1.8 + 32 turns -23.1 into
+// "-9.58000000000001", t / 5 * 9 + 32 turns -22.6 into "-8.68000000000001", and (t - 32) / 9 * 5
+// or (t - 32) * (5 / 9) turns -147.9 into "-99.9444444444445".
 TEST(ConvertTemperature, UsesNineFifthsAndThirtyTwo) {
     expectConversions(convertTemperature, {
                                               {0, "100", {"100", "212"}},
@@ -138,6 +143,9 @@ TEST(ConvertTemperature, UsesNineFifthsAndThirtyTwo) {
                                               {1, "33", {"0.555555555555556", "33"}},
                                               {0, "", {"0", "32"}},
                                               {1, "", {"-17.7777777777778", "0"}},
+                                              {0, "-23.1", {"-23.1", "-9.58"}},
+                                              {0, "-22.6", {"-22.6", "-8.68"}},
+                                              {1, "-147.9", {"-99.9444444444444", "-147.9"}},
                                           });
 }
 

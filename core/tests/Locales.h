@@ -4,7 +4,6 @@
 
 namespace quenlor::testing {
 
-inline const NumberLocale pointLocale{".", ","};
 inline const NumberLocale commaLocale{",", "\u00A0"};       // as in ru_RU
 inline const NumberLocale commaDotLocale{",", "."};         // as in de_DE
 inline const NumberLocale commaNarrowLocale{",", "\u202F"}; // as in fr_FR

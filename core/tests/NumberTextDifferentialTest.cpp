@@ -1,4 +1,3 @@
-#include "Locales.h"
 #include "NumberText.h"
 
 #include <bit>
@@ -32,7 +31,7 @@ TEST(NumberTextDifferential, MatchesPrintfOnAMillionRandomDoubles) {
         }
         ++compared;
         const std::string expected = printfText(value);
-        const std::string actual = numberText(value, testing::pointLocale);
+        const std::string actual = numberText(value, pointLocale);
         if (actual != expected && ++differences <= 10) {
             ADD_FAILURE() << std::hexfloat << value << ": " << actual << " vs " << expected;
         }
@@ -46,8 +45,8 @@ TEST(NumberTextDifferential, MatchesPrintfAroundTheFormBoundaries) {
     for (int exponent = -8; exponent <= 18; ++exponent) {
         for (int i = 0; i < 2000; ++i) {
             const double value = mantissa(random) * std::pow(10.0, exponent);
-            ASSERT_EQ(numberText(value, testing::pointLocale), printfText(value)) << value;
-            ASSERT_EQ(numberText(-value, testing::pointLocale), printfText(-value)) << value;
+            ASSERT_EQ(numberText(value, pointLocale), printfText(value)) << value;
+            ASSERT_EQ(numberText(-value, pointLocale), printfText(-value)) << value;
         }
     }
 }

@@ -13,7 +13,6 @@ namespace {
 using testing::commaDotLocale;
 using testing::commaLocale;
 using testing::commaNarrowLocale;
-using testing::pointLocale;
 using testing::withComma;
 
 struct ReadCase {
