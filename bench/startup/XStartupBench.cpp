@@ -4,9 +4,11 @@
 // clicks the first item of the window's first menu and times the click to the moment the next
 // top-level window shows pixels of more than one colour. The first program is the floor; all run
 // in turn, round after round, in an order that rotates each round, and the medians are printed
-// with the ratios to the floor. Meant for a display without a window manager, so that top-level
-// windows are children of the root window.
-// Usage: quenlor_x_startup_bench [--rounds N] [--switch] FLOOR PROGRAM...
+// with the ratios to the floor. With more than one program, each later one is also set against
+// the first by the median of their differences within a round, which a drift of the machine's
+// load between rounds does not move. Meant for a display without a window manager, so that
+// top-level windows are children of the root window. Usage: quenlor_x_startup_bench [--rounds N]
+// [--switch] FLOOR PROGRAM...
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -268,6 +270,13 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double medianDifference(const std::vector<double>& later, const std::vector<double>& earlier) {
+    std::vector<double> differences;
+    for (std::size_t i = 0; i < later.size() && i < earlier.size(); ++i)
+        differences.push_back(later[i] - earlier[i]);
+    return differences.empty() ? 0.0 : median(differences);
+}
+
 struct Series {
     std::string program;
     std::vector<double> mapMs, paintedMs, rssMib, switchMs;
@@ -321,6 +330,16 @@ int main(int argc, char* argv[]) {
         std::printf("%-8s %9.1f %11.1f %8.2f %9.1f %8.2f %10s  %s\n", name.c_str(), median(s.mapMs),
                     median(s.paintedMs), median(s.paintedMs) / floorPainted, median(s.rssMib),
                     median(s.rssMib) / floorRss, switchMs, s.program.c_str());
+    }
+    for (std::size_t i = 2; i < series.size(); ++i) {
+        const Series &s = series[i], &first = series[1];
+        std::printf("#%zu - #1, median of the differences within a round: painted %+.1f ms, RSS "
+                    "%+.2f MiB",
+                    i, medianDifference(s.paintedMs, first.paintedMs),
+                    medianDifference(s.rssMib, first.rssMib));
+        if (!s.switchMs.empty())
+            std::printf(", switch %+.1f ms", medianDifference(s.switchMs, first.switchMs));
+        std::printf("\n");
     }
     return 0;
 }
