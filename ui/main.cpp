@@ -1,3 +1,4 @@
+#include "DeferredIconStyle.h"
 #include "Navigator.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
+    QApplication::setStyle(new quenlor::DeferredIconStyle);
 
     // The program ends when its last window on screen is closed; windows that a menu move only
     // hid do not keep it running.

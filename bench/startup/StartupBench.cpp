@@ -1,6 +1,7 @@
 // Starts the program and the floor program alternately, each with the first-paint probe
 // preloaded, and prints the medians of the time to the first paint and of the idle resident
-// memory, and the program's ratios to the floor. The platform (QT_QPA_PLATFORM, DISPLAY) is the
+// memory, the program's ratios to the floor, and the timeline of the start: the median time of
+// each step the probe notes. The platform (QT_QPA_PLATFORM, DISPLAY) is the
 // caller's environment.
 // Usage: quenlor_startup_bench PROBE PROGRAM WINDOW FLOOR [RUNS]
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -22,9 +24,18 @@ extern char** environ;
 
 namespace {
 
+// The steps of the start the probe notes, in their order, with their report keys.
+const char* const steps[][2] = {
+    {"application made", "application-ns"}, {"window polished", "polished-ns"},
+    {"window shown", "shown-ns"},           {"window exposed", "exposed-ns"},
+    {"paint started", "paint-started-ns"},  {"paint done", "first-paint-ns"},
+};
+constexpr std::size_t stepCount = std::size(steps);
+
 struct Sample {
     double firstPaintMs;
     double idleMib;
+    std::vector<double> stepMs;
 };
 
 long long monotonicNanoseconds() {
@@ -95,10 +106,15 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& envir
             break;
         ++line;
     }
-    if (!values.count("first-paint-ns") || !values.count("rss-idle-kib"))
-        fail(program + " ended without a full report (status " + std::to_string(status) + ")");
-    return {static_cast<double>(values["first-paint-ns"] - started) / 1e6,
-            static_cast<double>(values["rss-idle-kib"]) / 1024.0};
+    for (const auto& step : steps)
+        if (!values.count(step[1]))
+            fail(program + " ended without a full report (status " + std::to_string(status) + ")");
+    if (!values.count("rss-idle-kib"))
+        fail(program + " ended before its idle memory was read");
+    std::vector<double> stepMs;
+    for (const auto& step : steps)
+        stepMs.push_back(static_cast<double>(values[step[1]] - started) / 1e6);
+    return {stepMs.back(), static_cast<double>(values["rss-idle-kib"]) / 1024.0, stepMs};
 }
 
 double median(std::vector<double> values) {
@@ -122,6 +138,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> floorEnvironment = probedEnvironment(probe, {});
 
     std::vector<double> programMs, programMib, floorMs, floorMib;
+    std::vector<std::vector<double>> programSteps(stepCount), floorSteps(stepCount);
     for (int run = 0; run < runs; ++run) {
         // Alternating which goes first keeps a warm-up or a drift from favouring either.
         for (int turn = 0; turn < 2; ++turn) {
@@ -129,10 +146,14 @@ int main(int argc, char* argv[]) {
                 const Sample s = runOnce(program, programEnvironment);
                 programMs.push_back(s.firstPaintMs);
                 programMib.push_back(s.idleMib);
+                for (std::size_t i = 0; i < stepCount; ++i)
+                    programSteps[i].push_back(s.stepMs[i]);
             } else {
                 const Sample s = runOnce(floor, floorEnvironment);
                 floorMs.push_back(s.firstPaintMs);
                 floorMib.push_back(s.idleMib);
+                for (std::size_t i = 0; i < stepCount; ++i)
+                    floorSteps[i].push_back(s.stepMs[i]);
             }
         }
     }
@@ -144,5 +165,10 @@ int main(int argc, char* argv[]) {
     std::printf("%-10s %16.1f %16.1f\n", "program", median(programMs), median(programMib));
     std::printf("%-10s %16.2f %16.2f\n", "ratio", median(programMs) / median(floorMs),
                 median(programMib) / median(floorMib));
+    std::printf("\ntimeline, ms from the start of the process\n%-18s %9s %9s\n", "", "floor",
+                "program");
+    for (std::size_t i = 0; i < stepCount; ++i)
+        std::printf("%-18s %9.1f %9.1f\n", steps[i][0], median(floorSteps[i]),
+                    median(programSteps[i]));
     return 0;
 }

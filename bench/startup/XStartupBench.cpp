@@ -1,0 +1,345 @@
+// Start-up as the X server sees it: an X client on the same display starts each program, notes
+// when its first top-level window is mapped and when that window first shows pixels of more than
+// one colour, and reads the program's resident memory a second later. With --switch it then
+// clicks the first item of the window's first menu and times the click to the moment the next
+// top-level window shows pixels of more than one colour. The first program is the floor; all run
+// in turn, round after round, in an order that rotates each round, and the medians are printed
+// with the ratios to the floor. With more than one program, each later one is also set against
+// the first by the median of their differences within a round, which a drift of the machine's
+// load between rounds does not move. Meant for a display without a window manager, so that
+// top-level windows are children of the root window. Usage: quenlor_x_startup_bench [--rounds N]
+// [--switch] FLOOR PROGRAM...
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr long long waitLimitNs = 15'000'000'000LL;
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+double millisecondsBetween(long long from, long long to) {
+    return static_cast<double>(to - from) / 1e6;
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "quenlor_x_startup_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// Windows vanish while they are watched (a popup closes, a program ends); requests on them then
+// fail, which is expected and harmless here.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// VmRSS in kibibytes, from the kernel's accounting of the process.
+long long residentKibibytes(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    FILE* status = std::fopen(path.c_str(), "r");
+    if (!status)
+        return -1;
+    long long kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lld", &kib) == 1)
+            break;
+    std::fclose(status);
+    return kib;
+}
+
+struct Sample {
+    double mapMs;
+    double paintedMs;
+    double rssMib;
+    std::optional<double> switchMs;
+};
+
+class Watcher {
+public:
+    Watcher() : display(XOpenDisplay(nullptr)) {
+        if (!display)
+            fail("cannot open the display named by DISPLAY");
+        int error = 0, major = 0, minor = 0;
+        if (!XDamageQueryExtension(display, &damageEventBase, &error))
+            fail("the display has no DAMAGE extension");
+        if (!XTestQueryExtension(display, &error, &error, &major, &minor))
+            fail("the display has no XTEST extension");
+        XSetErrorHandler(ignoreXError);
+        root = DefaultRootWindow(display);
+        // Creation, mapping and unmapping of every top-level window.
+        XSelectInput(display, root, SubstructureNotifyMask);
+        XSync(display, False);
+    }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+    ~Watcher() { XCloseDisplay(display); }
+
+    Sample run(const std::string& program, bool measureSwitch) {
+        mapped.clear();
+        const long long started = monotonicNanoseconds();
+        const pid_t pid = spawn(program);
+
+        const Window first = waitForMap(false, None);
+        const long long mappedAt = monotonicNanoseconds();
+        const long long paintedAt = waitForPaint(first);
+        // Idle memory: the program has nothing left to do once its window is on screen.
+        sleepUntil(paintedAt + 1'000'000'000LL);
+        const long long rss = residentKibibytes(pid);
+
+        std::optional<double> switchMs;
+        if (measureSwitch)
+            switchMs = timeFirstMenuItem(first);
+
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        drain();
+        if (rss < 0)
+            fail(program + " ended before its memory was read");
+        return {millisecondsBetween(started, mappedAt), millisecondsBetween(started, paintedAt),
+                static_cast<double>(rss) / 1024.0, switchMs};
+    }
+
+private:
+    static pid_t spawn(const std::string& program) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            fail(program + ": " + std::strerror(spawned));
+        return pid;
+    }
+
+    static void sleepUntil(long long deadline) {
+        const long long left = deadline - monotonicNanoseconds();
+        if (left > 0) {
+            const timespec pause{static_cast<time_t>(left / 1'000'000'000LL),
+                                 static_cast<long>(left % 1'000'000'000LL)};
+            nanosleep(&pause, nullptr);
+        }
+    }
+
+    // The next X event, or a failure once the wait has gone on for too long.
+    XEvent nextEvent(long long since) {
+        while (!XPending(display)) {
+            const long long left = since + waitLimitNs - monotonicNanoseconds();
+            if (left <= 0)
+                fail("no window appeared or was painted in time");
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(left / 1'000'000));
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        // Every new top-level window is watched for drawing from its creation on, so that its
+        // first paint cannot come before the watch.
+        if (event.type == CreateNotify)
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        if (event.type == MapNotify)
+            mapped.push_back(event.xmap.window);
+        if (event.type == damageEventBase + XDamageNotify)
+            XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent&>(event).damage, None,
+                            None);
+        return event;
+    }
+
+    // The first top-level window mapped from now on (or already mapped unseen) that is, or is
+    // not, a popup, other than the one excluded.
+    Window waitForMap(bool popup, Window excluded) {
+        const long long since = monotonicNanoseconds();
+        for (std::size_t seen = 0;; ++seen) {
+            while (seen >= mapped.size())
+                nextEvent(since);
+            const Window window = mapped[seen];
+            XWindowAttributes attributes;
+            if (window != excluded && XGetWindowAttributes(display, window, &attributes) &&
+                (attributes.override_redirect != 0) == popup) {
+                mapped.erase(mapped.begin(), mapped.begin() + static_cast<long>(seen) + 1);
+                return window;
+            }
+        }
+    }
+
+    // When the window first shows pixels of more than one colour: checked once it is mapped and
+    // then after each report of drawing into it.
+    long long waitForPaint(Window window) {
+        const long long since = monotonicNanoseconds();
+        if (showsSeveralColours(window))
+            return since;
+        for (;;) {
+            const XEvent event = nextEvent(since);
+            if (event.type != damageEventBase + XDamageNotify ||
+                reinterpret_cast<const XDamageNotifyEvent&>(event).drawable != window)
+                continue;
+            const long long reported = monotonicNanoseconds();
+            if (showsSeveralColours(window))
+                return reported;
+        }
+    }
+
+    bool showsSeveralColours(Window window) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes) ||
+            attributes.map_state != IsViewable)
+            return false;
+        XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        bool several = false;
+        const unsigned long firstPixel = XGetPixel(image, 0, 0);
+        for (int y = 0; y < image->height && !several; ++y)
+            for (int x = 0; x < image->width && !several; ++x)
+                several = XGetPixel(image, x, y) != firstPixel;
+        XDestroyImage(image);
+        return several;
+    }
+
+    void click(Window window, int x, int y) {
+        int rootX = 0, rootY = 0;
+        Window child = None;
+        XTranslateCoordinates(display, window, root, x, y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XFlush(display);
+    }
+
+    // Opens the first menu of the window's menu bar, clicks its first item and gives the time
+    // from that click to the first paint of the window it shows.
+    double timeFirstMenuItem(Window window) {
+        // The title of the first menu stands at the left end of the menu bar, at the top.
+        click(window, 12, 8);
+        const Window popup = waitForMap(true, None);
+        waitForPaint(popup);
+        XWindowAttributes menu;
+        XGetWindowAttributes(display, popup, &menu);
+        click(popup, menu.width / 2, 10);
+        const long long clicked = monotonicNanoseconds();
+        const Window shown = waitForMap(false, window);
+        return millisecondsBetween(clicked, waitForPaint(shown));
+    }
+
+    // Leaves no event of a finished run to the next.
+    void drain() {
+        XSync(display, False);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+    }
+
+    Display* display;
+    Window root = None;
+    int damageEventBase = 0;
+    std::vector<Window> mapped;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double medianDifference(const std::vector<double>& later, const std::vector<double>& earlier) {
+    std::vector<double> differences;
+    for (std::size_t i = 0; i < later.size() && i < earlier.size(); ++i)
+        differences.push_back(later[i] - earlier[i]);
+    return differences.empty() ? 0.0 : median(differences);
+}
+
+struct Series {
+    std::string program;
+    std::vector<double> mapMs, paintedMs, rssMib, switchMs;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int rounds = 21;
+    bool measureSwitch = false;
+    std::vector<Series> series;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--rounds" && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (argument == "--switch")
+            measureSwitch = true;
+        else
+            series.push_back({argument, {}, {}, {}, {}});
+    }
+    if (series.size() < 2 || rounds < 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N] [--switch] FLOOR PROGRAM...\n", argv[0]);
+        return 2;
+    }
+
+    Watcher watcher;
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t turn = 0; turn < series.size(); ++turn) {
+            // A rotating order keeps a warm-up or a drift from favouring any program.
+            Series& s = series[(turn + static_cast<std::size_t>(round)) % series.size()];
+            const bool isFloor = &s == &series.front();
+            const Sample sample = watcher.run(s.program, measureSwitch && !isFloor);
+            s.mapMs.push_back(sample.mapMs);
+            s.paintedMs.push_back(sample.paintedMs);
+            s.rssMib.push_back(sample.rssMib);
+            if (sample.switchMs)
+                s.switchMs.push_back(*sample.switchMs);
+        }
+
+    const Series& floor = series.front();
+    const double floorPainted = median(floor.paintedMs), floorRss = median(floor.rssMib);
+    std::printf("medians of %d interleaved rounds; times from the start of the program\n", rounds);
+    std::printf("%-8s %9s %11s %8s %9s %8s %10s  %s\n", "", "mapped ms", "painted ms", "x floor",
+                "RSS MiB", "x floor", "switch ms", "program");
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const Series& s = series[i];
+        const std::string name = i == 0 ? "floor" : "#" + std::to_string(i);
+        char switchMs[16] = "-";
+        if (!s.switchMs.empty())
+            std::snprintf(switchMs, sizeof switchMs, "%.1f", median(s.switchMs));
+        std::printf("%-8s %9.1f %11.1f %8.2f %9.1f %8.2f %10s  %s\n", name.c_str(), median(s.mapMs),
+                    median(s.paintedMs), median(s.paintedMs) / floorPainted, median(s.rssMib),
+                    median(s.rssMib) / floorRss, switchMs, s.program.c_str());
+    }
+    for (std::size_t i = 2; i < series.size(); ++i) {
+        const Series &s = series[i], &first = series[1];
+        std::printf("#%zu - #1, median of the differences within a round: painted %+.1f ms, RSS "
+                    "%+.2f MiB",
+                    i, medianDifference(s.paintedMs, first.paintedMs),
+                    medianDifference(s.rssMib, first.rssMib));
+        if (!s.switchMs.empty())
+            std::printf(", switch %+.1f ms", medianDifference(s.switchMs, first.switchMs));
+        std::printf("\n");
+    }
+    return 0;
+}

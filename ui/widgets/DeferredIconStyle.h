@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace quenlor {
+
+// The desktop's own style, except that the icon of a menu bar's extension button is read only
+// when first drawn. Every menu bar builds that button, shown only when its menus do not fit;
+// reading its icon at once has Qt's image reader load every image format plugin at start-up.
+class DeferredIconStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
+
+} // namespace quenlor
