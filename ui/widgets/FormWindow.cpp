@@ -16,15 +16,34 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <algorithm>
 
 namespace quenlor {
+namespace {
+
+// The frame the window manager gave the last window it framed: the best guess for the next
+// window's frame before its own is known.
+QMargins lastKnownFrame;
+
+} // namespace
+
+FormWindow::KeepAlive::KeepAlive(QWidget* inside)
+    : window(dynamic_cast<FormWindow*>(inside ? inside->window() : nullptr)) {
+    if (window)
+        ++window->keptAlive;
+}
+
+FormWindow::KeepAlive::~KeepAlive() {
+    if (window && --window->keptAlive == 0 && window->closed)
+        window->deleteLater();
+}
 
 FormWindow::FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
                        const QColor& background)
     : clientArea(new QWidget(this)) {
     setObjectName(name);
     setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
     // push texts out of their boxes.
     setFont(msSansSerif(8.25, false));
@@ -67,6 +86,8 @@ ResultLabel* FormWindow::addResultLabel(const QString& name, const QRect& place,
                                         const QLabel* caption) {
     auto* label = new ResultLabel(caption, clientArea);
     placeLabel(label, name, place);
+    // A number is one line: wrapped at its decimal separator it would read as two numbers.
+    label->setWordWrap(false);
     return label;
 }
 
@@ -140,20 +161,53 @@ QWidget* FormWindow::addPicture(const QString& name, const QRect& place, const Q
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-    if (!centred) {
-        centred = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!placed) {
+        placed = true;
+        placeOnScreen(frameMargins().isNull() ? lastKnownFrame : frameMargins());
     }
     QMainWindow::showEvent(event);
+}
+
+// The window manager frames a window only after it is shown, and moves it by the frame's
+// margins; once they are known the window is centred again with its real frame.
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    const QMargins frame = frameMargins();
+    if (placed && !frame.isNull() && frame != placedWithFrame) {
+        lastKnownFrame = frame;
+        placeOnScreen(frame);
+    }
+}
+
+QMargins FormWindow::frameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// Centred as a whole, frame included, on the available area of the screen the window opens
+// on. A window larger than that area keeps its frame's top-left corner on it, so that its
+// title and menu bar stay within reach.
+void FormWindow::placeOnScreen(const QMargins& frame) {
+    placedWithFrame = frame;
+    const QScreen* onScreen = screen();
+    if (!onScreen)
+        return;
+    const QRect available = onScreen->availableGeometry();
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint centred =
+        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                     (available.height() - frameSize.height()) / 2);
+    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
+                              std::max(centred.y(), available.top()));
+    // The client's own place: it does not depend on what the toolkit knows of the frame yet.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     closed = event->isAccepted();
+    // Hidden now; destroyed once no handler of it is running a nested event loop any more.
+    if (closed && keptAlive == 0)
+        deleteLater();
 }
 
 } // namespace quenlor
