@@ -163,24 +163,41 @@ QWidget* FormWindow::addPicture(const QString& name, const QRect& place, const Q
 void FormWindow::showEvent(QShowEvent* event) {
     if (!placed) {
         placed = true;
-        placeOnScreen(frameMargins().isNull() ? lastKnownFrame : frameMargins());
+        placeOnScreen(hasWholeFrame() ? frameMargins() : lastKnownFrame);
+        // The window manager frames the window only once it is mapped: from its first exposure
+        // on, the frame is known.
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
 }
 
-// The window manager frames a window only after it is shown, and moves it by the frame's
-// margins; once they are known the window is centred again with its real frame.
-void FormWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    const QMargins frame = frameMargins();
-    if (placed && !frame.isNull() && frame != placedWithFrame) {
-        lastKnownFrame = frame;
-        placeOnScreen(frame);
-    }
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+        placeWithRealFrame();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Centred again with the real frame when it differs from the one assumed.
+void FormWindow::placeWithRealFrame() {
+    if (!hasWholeFrame())
+        return;
+    lastKnownFrame = frameMargins();
+    if (lastKnownFrame != placedWithFrame)
+        placeOnScreen(lastKnownFrame);
 }
 
 QMargins FormWindow::frameMargins() const {
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// While the window manager is still framing the window, the toolkit may see a frame that is not
+// yet whole, with negative margins; a hidden window has none.
+bool FormWindow::hasWholeFrame() const {
+    const QMargins frame = frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
 }
 
 // Centred as a whole, frame included, on the available area of the screen the window opens

@@ -65,13 +65,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void placeLabel(QLabel* label, const QString& name, const QRect& place);
     void placeOnScreen(const QMargins& frame);
+    void placeWithRealFrame();
     QMargins frameMargins() const;
+    bool hasWholeFrame() const;
 
     QWidget* clientArea;
     bool placed = false;
