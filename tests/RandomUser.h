@@ -49,6 +49,7 @@ private:
     QString chooseMenuItem(bool byKeys);
     QString pressHelpButton();
     QString closeWindow();
+    QString closeUnderContextMenu();
     QString runQuiz();
     QString toggleFormulaSheet();
 
