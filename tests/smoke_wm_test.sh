@@ -6,6 +6,7 @@
 # top-left corner; its size hints must forbid resizing. The self-check's input box must lie
 # wholly on the screen. Then the box and Form4 are asked to close in one flush of requests: the
 # program must neither crash nor hang, and it ends with 0 once its other windows are closed.
+# Last, the session ends (SIGTERM) while a box is open: the program ends with 0.
 # Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER [SCREEN [SCALE]]
 set -euo pipefail
 program=$1
@@ -174,4 +175,25 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=
 echo "exit status: $status"
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+
+# The desktop session ends (SIGTERM to the session's processes) while a question's box is open:
+# the program ends with 0.
+QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
+program_pid=$!
+form1=$(wait_for_window "Перевод единиц измерения")
+choose_menu_item "$form1" 2 # "Самопроверка"
+form4=$(wait_for_window "Самопроверка")
+xdotool windowactivate --sync "$form4" key space
+wait_for_box >/dev/null || fail "the first question's box did not open"
+kill -TERM "$program_pid"
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after the session ended"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+echo "exit status at the end of the session: $status"
 [ "$status" -eq 0 ]

@@ -1,4 +1,5 @@
 #include "Navigator.h"
+#include "SessionEnd.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
+    quenlor::quitWhenSessionEnds();
 
     // The program ends when its last window on screen is closed; windows that a menu move only
     // hid do not keep it running.
