@@ -110,7 +110,16 @@ choose_menu_item "$form2" 2 # "Самопроверка"
 check_window "Самопроверка"
 form4=$window_id
 
-# Prints the id of the open box once it is on screen and is not the one given.
+check_box_on_screen() {
+    local id=$1 what=$2 x y w h left right top bottom
+    read -r x y w h left right top bottom < <(window_geometry "$id")
+    echo "$what: frame $((w + left + right))x$((h + top + bottom)) at $((x - left)),$((y - top))"
+    [ $((x - left)) -ge "$area_x" ] && [ $((y - top)) -ge "$area_y" ] &&
+        [ $((x + w + right)) -le $((area_x + area_w)) ] &&
+        [ $((y + h + bottom)) -le $((area_y + area_h)) ] || fail "the $what leaves the screen"
+}
+
+# Prints the id of the open input box once it is on screen and is not the one given.
 wait_for_box() {
     local previous=${1:-} id
     for _ in $(seq 100); do
@@ -134,11 +143,7 @@ for question in 2 3; do
     box=$(wait_for_box "$box") || fail "question $question's box did not open"
 done
 sleep 0.5
-read -r x y w h left right top bottom < <(window_geometry "$box")
-echo "box of question 3: frame $((w + left + right))x$((h + top + bottom)) at $((x - left)),$((y - top))"
-[ $((x - left)) -ge "$area_x" ] && [ $((y - top)) -ge "$area_y" ] &&
-    [ $((x + w + right)) -le $((area_x + area_w)) ] &&
-    [ $((y + h + bottom)) -le $((area_y + area_h)) ] || fail "the box leaves the screen"
+check_box_on_screen "$box" "box of question 3"
 
 "$close_window" "$box" "$form4"
 sleep 1
@@ -177,15 +182,25 @@ program_pid=
 echo "exit status: $status"
 [ "$status" -eq 0 ] || fail "the program ended with $status"
 
-# The desktop session ends (SIGTERM to the session's processes) while a question's box is open:
-# the program ends with 0.
+# A run answered to its end: the message box lies on the screen too. The desktop session ends
+# (SIGTERM to the session's processes) while it is open: the program ends with 0.
 QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
 program_pid=$!
 form1=$(wait_for_window "Перевод единиц измерения")
 choose_menu_item "$form1" 2 # "Самопроверка"
 form4=$(wait_for_window "Самопроверка")
 xdotool windowactivate --sync "$form4" key space
-wait_for_box >/dev/null || fail "the first question's box did not open"
+box=$(wait_for_box) || fail "the first question's box did not open"
+for question in $(seq 2 12); do
+    sleep 0.2
+    xdotool windowactivate --sync "$box" key Return
+    box=$(wait_for_box "$box") || fail "question $question's box did not open"
+done
+sleep 0.2
+xdotool windowactivate --sync "$box" key Return
+box=$(wait_for_window "конец опроса") || fail "the message box did not open"
+sleep 0.5
+check_box_on_screen "$box" "message box"
 kill -TERM "$program_pid"
 for _ in $(seq 50); do
     kill -0 "$program_pid" 2>/dev/null || break
