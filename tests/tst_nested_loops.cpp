@@ -193,8 +193,17 @@ private slots:
             handlerReturned = true;
             QCoreApplication::exit(0);
         });
-        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // a loop that hangs
+        // A loop that does not end: every loop is left, and the case fails.
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            hung = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(10000);
         QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!hung);
 
         QVERIFY(closed);
         QVERIFY(handlerReturned);
