@@ -2,22 +2,46 @@
 
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace quenlor {
+namespace {
+
+// What a box may take of the screen's width, with room left for the window manager's frame.
+int widthAvailableTo(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    constexpr int frameAllowance = 32;
+    return screen ? screen->availableGeometry().width() - frameAllowance : QWIDGETSIZE_MAX;
+}
+
+} // namespace
 
 QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                       const QString& initialAnswer) {
-    bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(parent, QGuiApplication::applicationDisplayName(), prompt,
-                              QLineEdit::Normal, initialAnswer, &accepted);
-    return accepted ? answer : QString();
+    QInputDialog box(parent);
+    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setLabelText(prompt);
+    box.setTextValue(initialAnswer);
+    // A long question wraps instead of pushing the box and its buttons off a small screen.
+    if (auto* label = box.findChild<QLabel*>())
+        label->setWordWrap(true);
+    box.setMaximumWidth(widthAvailableTo(parent));
+    openBox = &box;
+    const bool accepted = box.exec() == QDialog::Accepted;
+    return accepted ? box.textValue() : QString();
 }
 
 void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    openBox = &box;
     box.exec();
+}
+
+void QtSelfCheckDialogs::closeOpenBox() {
+    if (openBox)
+        openBox->reject();
 }
 
 } // namespace quenlor

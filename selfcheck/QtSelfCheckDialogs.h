@@ -2,14 +2,22 @@
 
 #include "SelfCheckDialogs.h"
 
+#include <QDialog>
+#include <QPointer>
+
 namespace quenlor {
 
-// The real boxes: QInputDialog titled with the application's name, and QMessageBox.
+// The real boxes: QInputDialog titled with the application's name, its prompt wrapped to the
+// screen, and QMessageBox.
 class QtSelfCheckDialogs final : public SelfCheckDialogs {
 public:
     QString askAnswer(QWidget* parent, const QString& prompt,
                       const QString& initialAnswer) override;
     void showMessage(QWidget* parent, const QString& text, const QString& title) override;
+    void closeOpenBox() override;
+
+private:
+    QPointer<QDialog> openBox;
 };
 
 } // namespace quenlor

@@ -19,6 +19,10 @@ public:
 
     // Shows text with a single OK button and returns once the box is closed.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& title) = 0;
+
+    // Closes the box that is open, if any, as Cancel does; its call above then returns. Boxes
+    // that answer at once have nothing to close.
+    virtual void closeOpenBox() {}
 };
 
 } // namespace quenlor

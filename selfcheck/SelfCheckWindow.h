@@ -12,12 +12,18 @@ class QPushButton;
 namespace quenlor {
 
 // Form4, the self-check window: runs the twelve-question test through modal boxes, shows the
-// outcome in Label1, and shows or hides a sheet of twelve formulas.
+// outcome in Label1, and shows or hides a sheet of twelve formulas. Closed while a test runs
+// (through its frame, by closing every window, or as the program or the session ends), the
+// window closes at once: the open box closes, the questions left are not asked and the run
+// gives no score.
 class SelfCheckWindow : public FormWindow {
 public:
     // With the real Qt input and message boxes.
     SelfCheckWindow();
     explicit SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void addFormulaSheet();

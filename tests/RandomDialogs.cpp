@@ -3,8 +3,11 @@
 #include "HostileTexts.h"
 #include "QuizScoring.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QWidget>
+#include <QWindow>
 
 namespace quenlor::testing {
 namespace {
@@ -29,6 +32,8 @@ QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
         problems << QStringLiteral("question %1 asked as \"%2\" with \"%3\"")
                         .arg(asked)
                         .arg(prompt, initialAnswer);
+    if (closeArrives(parent, "an input box"))
+        return {};
     const QString expected = fromUtf8(question.expectedAnswer);
     const QString answer = cancelling ? QString() : pickAnswer(expected, initialAnswer);
     right += answer == expected;
@@ -37,6 +42,8 @@ QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void RandomDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     checkLabel1(parent, "while the message box is open");
+    if (closeArrives(parent, "the message box"))
+        return;
     const QuizResult result = scoreQuiz(static_cast<std::int16_t>(right));
     if (asked != static_cast<int>(quizQuestions.size()))
         problems << QStringLiteral("message after %1 questions").arg(asked);
@@ -71,6 +78,26 @@ QString RandomDialogs::pickAnswer(const QString& expected, const QString& initia
     default:
         return {};
     }
+}
+
+// The box closes with its window: what it gives back is that of Cancel, and the window must ask
+// nothing more.
+bool RandomDialogs::closeArrives(QWidget* parent, const char* box) {
+    if (closed)
+        problems << QStringLiteral("%1 opened after its window was closed").arg(QLatin1String(box));
+    if (closed || !std::bernoulli_distribution(0.04)(random))
+        return closed;
+    closed = true;
+    if (std::bernoulli_distribution(0.3)(random)) {
+        QApplication::closeAllWindows();
+    } else {
+        QCoreApplication::postEvent(parent->windowHandle(), new QCloseEvent);
+        QCoreApplication::sendPostedEvents(parent->windowHandle(), QEvent::Close);
+    }
+    if (parent->isVisible())
+        problems << QStringLiteral("the window stayed on screen when asked to close under %1")
+                        .arg(QLatin1String(box));
+    return true;
 }
 
 void RandomDialogs::checkLabel1(QWidget* parent, const char* when) {

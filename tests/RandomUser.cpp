@@ -9,10 +9,13 @@
 #include "WindowTesting.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace quenlor::testing {
@@ -69,10 +72,10 @@ RandomUser::RandomUser(std::uint32_t seed) : random(seed), table(actions()) {
 RandomUser::~RandomUser() = default;
 
 QStringList RandomUser::actionKinds() {
-    return {"type",        "paste",         "click entry",   "drag in list",
-            "right click", "double click",  "click in list", "list key",
-            "key",         "menu by mouse", "menu by keys",  "help button",
-            "close",       "quiz run",      "formula sheet", "restart"};
+    return {"type",         "paste",           "click entry", "drag in list", "right click",
+            "double click", "click in list",   "list key",    "key",          "menu by mouse",
+            "menu by keys", "help button",     "close",       "quiz run",     "formula sheet",
+            "restart",      "close under menu"};
 }
 
 void RandomUser::start() {
@@ -108,6 +111,7 @@ std::vector<RandomUser::Action> RandomUser::actions() {
         {"menu by keys", 4, anyOf(menuForms), [this] { return chooseMenuItem(true); }},
         {"help button", 3, on(Form::Constants), [this] { return pressHelpButton(); }},
         {"close", 4, anyOf(allForms), [this] { return closeWindow(); }},
+        {"close under menu", 2, on(Form::Conversion), [this] { return closeUnderContextMenu(); }},
         {"quiz run", 4, on(Form::SelfCheck), [this] { return runQuiz(); }},
         {"formula sheet", 4, on(Form::SelfCheck), [this] { return toggleFormulaSheet(); }},
     };
@@ -365,6 +369,47 @@ QString RandomUser::closeWindow() {
     return formName(form);
 }
 
+// A close request for Form1, or for every window, arrives while a result's context menu is open,
+// through the menu's own event loop.
+QString RandomUser::closeUnderContextMenu() {
+    const QPointer<FormWindow> window = shown(Form::Conversion);
+    const QStringList labels = allResultLabels();
+    const QString name = labels[below(static_cast<int>(labels.size()))];
+    auto* result = control<QLabel>(window, name);
+    const bool everyWindow = chance(0.3);
+    bool menuOpened = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        menuOpened = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+        if (everyWindow)
+            QApplication::closeAllWindows();
+        else if (window)
+            QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+    });
+    // Ends a menu that stays open, so that the run reports it instead of hanging.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [this] {
+        problems << QStringLiteral("the context menu stayed open after its window was closed");
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start(0);
+    rescue.start(3000);
+    const QPoint at(below(result->width()), below(result->height()));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
+    QApplication::sendEvent(result, &event);
+    if (!menuOpened)
+        problems << QStringLiteral("the context menu of %1 did not open").arg(name);
+    if (QApplication::activePopupWidget())
+        problems << QStringLiteral("a menu is still open");
+    if (navigator->window(Form::Conversion))
+        problems << QStringLiteral("Form1 outlived its close under a context menu");
+    return QStringLiteral("%1 closed under the context menu of %2")
+        .arg(everyWindow ? QStringLiteral("every window") : QStringLiteral("Form1"), name);
+}
+
 QString RandomUser::runQuiz() {
     FormWindow* window = shown(Form::SelfCheck);
     const int runsBefore = dialogs->finishedRuns();
@@ -375,6 +420,17 @@ QString RandomUser::runQuiz() {
         QTest::keyClick(start, Qt::Key_Space);
     } else {
         QTest::mouseClick(start, Qt::LeftButton);
+    }
+    if (dialogs->closedDuringRun()) {
+        // The run stopped with its window: no score, and the window is gone with its boxes.
+        if (dialogs->finishedRuns() != runsBefore)
+            problems << QStringLiteral("a run cut short by a close gave a score");
+        if (navigator->window(Form::SelfCheck))
+            problems << QStringLiteral("Form4 outlived a close during a run");
+        problems << dialogs->problems;
+        dialogs->problems.clear();
+        return QStringLiteral("%1, closed during the run")
+            .arg(byKey ? QStringLiteral("Space on Command1") : QStringLiteral("click Command1"));
     }
     if (dialogs->finishedRuns() != runsBefore + 1)
         problems << QStringLiteral("\"Начать тест\" did not run the test once");

@@ -54,6 +54,7 @@ private:
     QString chooseMenuItem(bool byKeys);
     QString pressHelpButton();
     QString closeWindow();
+    QString closeUnderContextMenu();
     QString runQuiz();
     QString toggleFormulaSheet();
 

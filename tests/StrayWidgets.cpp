@@ -33,6 +33,10 @@ QStringList strayTopLevelWidgets(const Navigator& navigator) {
         const QWidget* root = widget;
         while (root->parentWidget())
             root = root->parentWidget();
+        // So do the hidden menus of a closed window, which go with it.
+        const auto* rootForm = dynamic_cast<const FormWindow*>(root);
+        if (rootForm && rootForm->isClosed() && !widget->isVisible())
+            continue;
         if (!isNavigatorWindow(navigator, root) || widget->isVisible())
             strays << describe(widget);
     }

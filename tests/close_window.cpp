@@ -1,5 +1,6 @@
-// Asks an X11 window to close, as a window manager's close button does (WM_DELETE_WINDOW).
-// The smoke test runs without a window manager, so it sends the request itself.
+// Asks X11 windows to close, as a window manager's close button does (WM_DELETE_WINDOW). The
+// smoke test runs without a window manager, so it sends the request itself. Requests for several
+// windows go out in one flush, as when the desktop closes all windows at once.
 
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +23,8 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW-ID\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s WINDOW-ID...\n", argv[0]);
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -31,15 +32,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
         return 1;
     }
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
-    event.type = atom(connection, "WM_PROTOCOLS");
-    event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
+    const xcb_atom_t protocols = atom(connection, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = atom(connection, "WM_DELETE_WINDOW");
+    for (int i = 1; i < argc; ++i) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = static_cast<xcb_window_t>(std::strtoul(argv[i], nullptr, 0));
+        event.type = protocols;
+        event.data.data32[0] = deleteWindow;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+    }
     xcb_flush(connection);
     xcb_disconnect(connection);
     return 0;

@@ -1,5 +1,6 @@
 #include "DeferredIconStyle.h"
 #include "Navigator.h"
+#include "SessionEnd.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setStyle(new quenlor::DeferredIconStyle);
+    quenlor::quitWhenSessionEnds();
 
     // The program ends when its last window on screen is closed; windows that a menu move only
     // hid do not keep it running.

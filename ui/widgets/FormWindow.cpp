@@ -17,15 +17,34 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <algorithm>
 
 namespace quenlor {
+namespace {
+
+// The frame the window manager gave the last window it framed: the best guess for the next
+// window's frame before its own is known.
+QMargins lastKnownFrame;
+
+} // namespace
+
+FormWindow::KeepAlive::KeepAlive(QWidget* inside)
+    : window(dynamic_cast<FormWindow*>(inside ? inside->window() : nullptr)) {
+    if (window)
+        ++window->keptAlive;
+}
+
+FormWindow::KeepAlive::~KeepAlive() {
+    if (window && --window->keptAlive == 0 && window->closed)
+        window->deleteLater();
+}
 
 FormWindow::FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
                        const QColor& background)
     : clientArea(new QWidget(this)) {
     setObjectName(name);
     setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
     // push texts out of their boxes.
     setFont(msSansSerif(8.25, false));
@@ -69,6 +88,8 @@ ResultLabel* FormWindow::addResultLabel(const QString& name, const QRect& place,
                                         const QLabel* caption) {
     auto* label = new ResultLabel(caption, clientArea);
     placeLabel(label, name, place);
+    // A number is one line: wrapped at its decimal separator it would read as two numbers.
+    label->setWordWrap(false);
     return label;
 }
 
@@ -141,20 +162,70 @@ QWidget* FormWindow::addPicture(const QString& name, const QRect& place, const Q
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-    if (!centred) {
-        centred = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!placed) {
+        placed = true;
+        placeOnScreen(hasWholeFrame() ? frameMargins() : lastKnownFrame);
+        // The window manager frames the window only once it is mapped: from its first exposure
+        // on, the frame is known.
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+        placeWithRealFrame();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Centred again with the real frame when it differs from the one assumed.
+void FormWindow::placeWithRealFrame() {
+    if (!hasWholeFrame())
+        return;
+    lastKnownFrame = frameMargins();
+    if (lastKnownFrame != placedWithFrame)
+        placeOnScreen(lastKnownFrame);
+}
+
+QMargins FormWindow::frameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// While the window manager is still framing the window, the toolkit may see a frame that is not
+// yet whole, with negative margins; a hidden window has none.
+bool FormWindow::hasWholeFrame() const {
+    const QMargins frame = frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
+// Centred as a whole, frame included, on the available area of the screen the window opens
+// on. A window larger than that area keeps its frame's top-left corner on it, so that its
+// title and menu bar stay within reach.
+void FormWindow::placeOnScreen(const QMargins& frame) {
+    placedWithFrame = frame;
+    const QScreen* onScreen = screen();
+    if (!onScreen)
+        return;
+    const QRect available = onScreen->availableGeometry();
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint centred =
+        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                     (available.height() - frameSize.height()) / 2);
+    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
+                              std::max(centred.y(), available.top()));
+    // The client's own place: it does not depend on what the toolkit knows of the frame yet.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     closed = event->isAccepted();
+    // Hidden now; destroyed once no handler of it is running a nested event loop any more.
+    if (closed && keptAlive == 0)
+        deleteLater();
 }
 
 } // namespace quenlor

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -21,6 +23,21 @@ class FormWindow : public QMainWindow {
 public:
     FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
                const QColor& background);
+
+    // Held by a handler of the window or of one of its controls while it runs a nested event
+    // loop (a box, a menu): every event gets through such a loop, a close of the window
+    // included. A close meanwhile hides the window at once; it is destroyed only once the last
+    // handler holding it has returned.
+    class KeepAlive {
+    public:
+        explicit KeepAlive(QWidget* inside);
+        KeepAlive(const KeepAlive&) = delete;
+        KeepAlive& operator=(const KeepAlive&) = delete;
+        ~KeepAlive();
+
+    private:
+        QPointer<FormWindow> window;
+    };
 
     // The client area, where the controls are placed at their twips positions.
     QWidget* client() const { return clientArea; }
@@ -48,14 +65,21 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void placeLabel(QLabel* label, const QString& name, const QRect& place);
+    void placeOnScreen(const QMargins& frame);
+    void placeWithRealFrame();
+    QMargins frameMargins() const;
+    bool hasWholeFrame() const;
 
     QWidget* clientArea;
-    bool centred = false;
+    bool placed = false;
+    QMargins placedWithFrame;
     bool closed = false;
+    int keptAlive = 0;
 };
 
 } // namespace quenlor

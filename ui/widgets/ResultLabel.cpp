@@ -1,10 +1,16 @@
 #include "ResultLabel.h"
 
+#include "FormWindow.h"
+#include "NumberElision.h"
+
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QMenu>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace quenlor {
 namespace {
@@ -44,17 +50,52 @@ QString ResultLabel::spokenText() const {
 }
 
 void ResultLabel::copy() const {
+    // A selection in a shortened text is not what the pupil sees; the whole number is copied.
     if (!text().isEmpty())
-        QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
+        QGuiApplication::clipboard()->setText(hasSelectedText() && !isShortened() ? selectedText()
+                                                                                  : text());
 }
 
 void ResultLabel::selectAll() {
     setSelection(0, static_cast<int>(text().size()));
 }
 
-// Qt's own menu would be in English; this one offers what a result needs, in Russian.
+QString ResultLabel::paintedText() const {
+    const QFontMetricsF metrics(font());
+    const qreal room = contentsRect().width();
+    return elidedNumberText(
+        text(), [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; });
+}
+
+bool ResultLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        if (isShortened())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    const QString line = paintedText();
+    if (line == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), line, foregroundRole());
+}
+
+// Qt's own menu would be in English; this one offers what a result needs, in Russian. The menu
+// belongs to no widget, and the window is kept alive while it is open: a close of the window
+// meanwhile closes the menu and cannot delete anything under exec().
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
+    const FormWindow::KeepAlive keepAlive(this);
+    QMenu menu;
     QAction* copyItem = menu.addAction(QStringLiteral("Копировать"), this, &ResultLabel::copy);
     copyItem->setShortcut(QKeySequence::Copy);
     QAction* selectAllItem =
@@ -62,7 +103,14 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     selectAllItem->setShortcut(QKeySequence::SelectAll);
     copyItem->setEnabled(!text().isEmpty());
     selectAllItem->setEnabled(!text().isEmpty());
+    openMenu = &menu;
     menu.exec(event->globalPos());
+}
+
+void ResultLabel::hideEvent(QHideEvent* event) {
+    if (openMenu)
+        openMenu->close();
+    QLabel::hideEvent(event);
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 
 namespace quenlor {
 
 // A label that shows a computed result beside its caption. A pupil can select its text with the
 // mouse and copy it, by Ctrl+C or from its context menu, to paste it elsewhere; a screen reader
 // reads it together with its caption, as "Дюймов 39.370078". It takes no keyboard focus, so the
-// keyboard order of the window stays on its text boxes and lists.
+// keyboard order of the window stays on its text boxes and lists. A number too long for the box
+// is painted shortened, its full text shown as a tooltip; what is read and copied is always the
+// full text.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -19,13 +23,21 @@ public:
     // The selected part of the text, or all of it when nothing is selected, to the clipboard.
     void copy() const;
     void selectAll();
+    // The one line painted: the text, or the text shortened to fit the box.
+    QString paintedText() const;
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool isShortened() const { return paintedText() != text(); }
+
     const QLabel* caption;
+    QPointer<QMenu> openMenu;
 };
 
 } // namespace quenlor

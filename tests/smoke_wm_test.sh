@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Smoke test of the built program on a virtual display under a window manager (openbox), driven
+# through the window system as a user's hands would (xdotool). All five windows are opened; each
+# one's frame, as the window manager reports it (_NET_FRAME_EXTENTS), must be centred on the work
+# area within a pixel, or, where the window is larger than the screen, start at the work area's
+# top-left corner; its size hints must forbid resizing. The self-check's input box must lie
+# wholly on the screen. Then the box and Form4 are asked to close in one flush of requests: the
+# program must neither crash nor hang, and it ends with 0 once its other windows are closed.
+# Last, the session ends (SIGTERM) while a box is open: the program ends with 0.
+# Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER [SCREEN [SCALE]]
+set -euo pipefail
+program=$1
+close_window=$2
+screen=${3:-1280x1024}
+scale=${4:-1}
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
+cleanup() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+    stop_window_manager
+    stop_virtual_display
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_virtual_display "$screen"
+start_window_manager
+for _ in $(seq 50); do
+    xprop -root _NET_WORKAREA | grep -q = && break
+    sleep 0.1
+done
+read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA |
+    sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+# Places are computed in device-independent pixels, so they may be off by one of those.
+tolerance=$scale
+
+# Prints the client's place and size and the frame's extents: x y w h left right top bottom.
+window_geometry() {
+    local id=$1 x y w h extents
+    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$id" | awk '/Height:/ {print $2}')
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+    echo "$x $y $w $h ${extents:-0 0 0 0}"
+}
+
+# Where the frame must start along one axis: centred, or at the area's start when larger.
+expected_start() {
+    local area_start=$1 area_size=$2 size=$3 centred
+    centred=$((area_start + (area_size - size) / 2))
+    echo $((centred > area_start ? centred : area_start))
+}
+
+check_window() {
+    local title=$1 id x y w h left right top bottom frame_w frame_h want_x want_y hints
+    id=$(wait_for_window "$title")
+    sleep 0.5 # the window is placed again once its frame is known
+    read -r x y w h left right top bottom < <(window_geometry "$id")
+    [ "$top" -gt 0 ] || fail "\"$title\" has no frame: is the window manager running?"
+    frame_w=$((w + left + right))
+    frame_h=$((h + top + bottom))
+    want_x=$(expected_start "$area_x" "$area_w" "$frame_w")
+    want_y=$(expected_start "$area_y" "$area_h" "$frame_h")
+    echo "\"$title\": frame ${frame_w}x${frame_h} at $((x - left)),$((y - top)), expected $want_x,$want_y"
+    [ $((x - left - want_x)) -le "$tolerance" ] && [ $((want_x - x + left)) -le "$tolerance" ] ||
+        fail "\"$title\" is not placed where expected horizontally"
+    [ $((y - top - want_y)) -le "$tolerance" ] && [ $((want_y - y + top)) -le "$tolerance" ] ||
+        fail "\"$title\" is not placed where expected vertically"
+    hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+    grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints" ||
+        fail "\"$title\" can be resized: $hints"
+    window_id=$id
+}
+
+# Opens menu item N (1 to 3) of the window by the keyboard: F10, then Down N times.
+choose_menu_item() {
+    local id=$1 item=$2
+    xdotool windowactivate --sync "$id"
+    xdotool key F10
+    sleep 0.3
+    for _ in $(seq "$item"); do xdotool key Down; done
+    xdotool key Return
+}
+
+QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
+program_pid=$!
+
+check_window "Перевод единиц измерения"
+form1=$window_id
+choose_menu_item "$form1" 1 # "Физические константы"
+check_window "Физические константы"
+form2=$window_id
+# The "?" button at the top right of the sheet, below the menu bar.
+xdotool mousemove --window "$form2" $((628 * scale)) $((38 * scale)) click 1
+check_window "Помощь"
+form3=$window_id
+choose_menu_item "$form2" 3 # "О программе"
+check_window "О программе"
+form5=$window_id
+choose_menu_item "$form2" 2 # "Самопроверка"
+check_window "Самопроверка"
+form4=$window_id
+
+check_box_on_screen() {
+    local id=$1 what=$2 x y w h left right top bottom
+    read -r x y w h left right top bottom < <(window_geometry "$id")
+    echo "$what: frame $((w + left + right))x$((h + top + bottom)) at $((x - left)),$((y - top))"
+    [ $((x - left)) -ge "$area_x" ] && [ $((y - top)) -ge "$area_y" ] &&
+        [ $((x + w + right)) -le $((area_x + area_w)) ] &&
+        [ $((y + h + bottom)) -le $((area_y + area_h)) ] || fail "the $what leaves the screen"
+}
+
+# Prints the id of the open input box once it is on screen and is not the one given.
+wait_for_box() {
+    local previous=${1:-} id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ] && [ "$id" != "$previous" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# "Начать тест" has the focus; the first question's box opens. Questions 1 and 2 are answered
+# with Return; the third has the longest prompt.
+xdotool windowactivate --sync "$form4" key space
+box=$(wait_for_box) || fail "the first question's box did not open"
+for question in 2 3; do
+    sleep 0.3
+    xdotool windowactivate --sync "$box" key Return
+    box=$(wait_for_box "$box") || fail "question $question's box did not open"
+done
+sleep 0.5
+check_box_on_screen "$box" "box of question 3"
+
+"$close_window" "$box" "$form4"
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the box and Form4 were closed"
+
+# Sends the requests again every second until the windows are gone, at most five times: under
+# a loaded machine a request was seen to go unanswered now and then.
+close_until_gone() {
+    local attempt id open
+    for attempt in 1 2 3 4 5; do
+        open=()
+        for id in "$@"; do
+            xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && open+=("$id")
+        done
+        [ ${#open[@]} -eq 0 ] && return 0
+        [ "$attempt" -gt 1 ] && echo "close request went unanswered, sent again" >&2
+        "$close_window" "${open[@]}"
+        sleep 1
+    done
+    return 1
+}
+
+# The program still answers: the box and Form4 go, and closing its last windows ends it with 0.
+close_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
+[ -z "$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null || true)" ] ||
+    fail "a box opened after the self-check window was closed"
+close_until_gone "$form3" "$form5" || true
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program hangs after its last windows were closed"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+echo "exit status: $status"
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+
+# A run answered to its end: the message box lies on the screen too. The desktop session ends
+# (SIGTERM to the session's processes) while it is open: the program ends with 0.
+QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
+program_pid=$!
+form1=$(wait_for_window "Перевод единиц измерения")
+choose_menu_item "$form1" 2 # "Самопроверка"
+form4=$(wait_for_window "Самопроверка")
+xdotool windowactivate --sync "$form4" key space
+box=$(wait_for_box) || fail "the first question's box did not open"
+for question in $(seq 2 12); do
+    sleep 0.2
+    xdotool windowactivate --sync "$box" key Return
+    box=$(wait_for_box "$box") || fail "question $question's box did not open"
+done
+sleep 0.2
+xdotool windowactivate --sync "$box" key Return
+box=$(wait_for_window "конец опроса") || fail "the message box did not open"
+sleep 0.5
+check_box_on_screen "$box" "message box"
+kill -TERM "$program_pid"
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after the session ended"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+echo "exit status at the end of the session: $status"
+[ "$status" -eq 0 ]
