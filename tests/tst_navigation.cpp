@@ -257,6 +257,37 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // Asked for again while it is open but behind the window of the command, as after a click
+    // into that window, the window comes to the front.
+    void windowAskedForAgainComesForward_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Form5 from Form1") << QStringList{"Form1/about"} << "Form1/about"
+                                          << "Form5";
+        QTest::newRow("Form5 from Form4")
+            << QStringList{"Form1/about", "Form1/Selfcheck"} << "Form4/About"
+            << "Form5";
+        QTest::newRow("Form3 from Form2")
+            << QStringList{"Form1/Const", "Form2/Command1"} << "Form2/Command1"
+            << "Form3";
+    }
+    void windowAskedForAgainComesForward() {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        for (const QString& step : commands)
+            runCommand(*navigator, step);
+        FormWindow* asked = navigator->window(formNamed(name));
+        QVERIFY(QTest::qWaitForWindowExposed(asked));
+        FormWindow* commanding = navigator->window(formNamed(command.section('/', 0, 0)));
+        commanding->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(commanding));
+        runCommand(*navigator, command);
+        QCOMPARE(navigator->window(formNamed(name)), asked);
+        QVERIFY(QTest::qWaitForWindowActive(asked));
+    }
+
     void helpButtonKeepsOneHelpWindow() {
         runCommand(*navigator, "Form1/Const");
         FormWindow* sheet = navigator->window(Form::Constants);

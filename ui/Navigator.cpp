@@ -28,7 +28,14 @@ void Navigator::show(Form form) {
         window = create(form);
         connectCommands(form, window);
     }
+    const bool wasOnScreen = window->isVisible();
     window->show();
+    // An open help or about window may lie behind the window whose command asks for it again
+    // (a click raises the window clicked in): bring it to the front where the pupil can see it.
+    if (wasOnScreen) {
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 void Navigator::hide(Form form) {
