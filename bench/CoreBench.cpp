@@ -1,7 +1,7 @@
 // Number text against the C library on the same values, and one full length conversion.
-#include "Conversions.h"
-#include "FactorTables.h"
-#include "NumberText.h"
+#include "core/Conversions.h"
+#include "core/FactorTables.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

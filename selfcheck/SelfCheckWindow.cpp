@@ -1,9 +1,9 @@
-#include "SelfCheckWindow.h"
+#include "selfcheck/SelfCheckWindow.h"
 
-#include "Fonts.h"
-#include "QtSelfCheckDialogs.h"
-#include "QuizScoring.h"
-#include "Twips.h"
+#include "forms/Fonts.h"
+#include "forms/Twips.h"
+#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/QuizScoring.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // Run with a Russian locale: shown results take the locale's decimal comma, typed values keep
 // the point.
 
-#include "ConversionWindow.h"
-#include "WindowTesting.h"
+#include "tests/WindowTesting.h"
+#include "ui/ConversionWindow.h"
 
 #include <QLineEdit>
 #include <QLocale>

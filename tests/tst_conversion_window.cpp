@@ -1,8 +1,8 @@
 // The conversion window: each list runs its core operation on its panel's text box when the
 // user picks an entry, and writes exactly its own result labels.
 
-#include "ConversionWindow.h"
-#include "WindowTesting.h"
+#include "tests/WindowTesting.h"
+#include "ui/ConversionWindow.h"
 
 #include <QLineEdit>
 #include <memory>

@@ -2,8 +2,8 @@
 // headings have no informal face with Cyrillic letters: each is drawn whole in the sans face,
 // which has every letter of it, rather than in a Latin-only face with borrowed letters.
 
-#include "Fonts.h"
-#include "WindowTesting.h"
+#include "forms/Fonts.h"
+#include "tests/WindowTesting.h"
 
 #include <QFontInfo>
 #include <QRawFont>

@@ -1,8 +1,8 @@
 // Every Cyrillic text of the five windows is drawn in one face that has all its letters, and the
 // labels that reach past their window's client area keep their own size.
 
-#include "Twips.h"
-#include "WindowTesting.h"
+#include "forms/Twips.h"
+#include "tests/WindowTesting.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -2,13 +2,13 @@
 // what the user could put there, and every list shows what the core gives for that text, in a
 // result form, without a crash or a freeze.
 
-#include "ConversionPanels.h"
-#include "ConversionWindow.h"
-#include "HostileTexts.h"
-#include "OffscreenWarnings.h"
-#include "ResultTextForm.h"
-#include "UserInput.h"
-#include "WindowTesting.h"
+#include "tests/ConversionPanels.h"
+#include "tests/HostileTexts.h"
+#include "tests/OffscreenWarnings.h"
+#include "tests/ResultTextForm.h"
+#include "tests/UserInput.h"
+#include "tests/WindowTesting.h"
+#include "ui/ConversionWindow.h"
 
 #include <QLineEdit>
 #include <algorithm>

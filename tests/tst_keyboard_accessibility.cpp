@@ -2,9 +2,9 @@
 // self-check with the keyboard alone, every control is named after its caption, and a result can
 // be selected and copied.
 
-#include "ConversionWindow.h"
-#include "ResultLabel.h"
-#include "WindowTesting.h"
+#include "forms/ResultLabel.h"
+#include "tests/WindowTesting.h"
+#include "ui/ConversionWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

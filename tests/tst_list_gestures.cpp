@@ -4,12 +4,12 @@
 // selected entry and the text its box held at the last pick. Before each gesture the text box gets
 // a new value, so labels left from an earlier pick show as wrong.
 
-#include "ConversionPanels.h"
-#include "ConversionWindow.h"
-#include "OffscreenWarnings.h"
-#include "PickList.h"
-#include "UserInput.h"
-#include "WindowTesting.h"
+#include "forms/PickList.h"
+#include "tests/ConversionPanels.h"
+#include "tests/OffscreenWarnings.h"
+#include "tests/UserInput.h"
+#include "tests/WindowTesting.h"
+#include "ui/ConversionWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

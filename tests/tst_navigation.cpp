@@ -1,6 +1,6 @@
 // The five windows as single instances and the moves between them.
 
-#include "WindowTesting.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // returned, no box is left open, and the program still converts and runs the self-check. Run in
 // the sanitizer build, a window destroyed under its handler is a use after free.
 
-#include "OffscreenWarnings.h"
-#include "WindowTesting.h"
+#include "tests/OffscreenWarnings.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,8 +1,8 @@
 // Pictures scaled once to their box, and the menu bar's icon read only when drawn: both must
 // draw exactly what drawing straight from the source gives.
 
-#include "DeferredIconStyle.h"
-#include "Picture.h"
+#include "forms/DeferredIconStyle.h"
+#include "forms/Picture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The program ends when no window is left on screen; windows that a menu move only hid do not
 // keep it running.
 
-#include "WindowTesting.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QTimer>

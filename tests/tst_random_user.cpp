@@ -3,8 +3,8 @@
 // label holds a result text, and no window is in a state it may not be in. A failing run prints
 // its seed: QUENLOR_RANDOM_USER_SEED=<seed> replays it.
 
-#include "OffscreenWarnings.h"
-#include "RandomUser.h"
+#include "tests/OffscreenWarnings.h"
+#include "tests/RandomUser.h"
 
 #include <QTest>
 

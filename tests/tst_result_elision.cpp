@@ -4,10 +4,10 @@
 // keeps the whole text for reading, copying, a screen reader and its tooltip. Run at scale 1 and
 // at QT_SCALE_FACTOR=2.
 
-#include "ConversionPanels.h"
-#include "OffscreenWarnings.h"
-#include "ResultLabel.h"
-#include "WindowTesting.h"
+#include "forms/ResultLabel.h"
+#include "tests/ConversionPanels.h"
+#include "tests/OffscreenWarnings.h"
+#include "tests/WindowTesting.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // Windows shown, used and closed through their frame again and again: each close destroys its
 // window and leaves no top-level widget behind; under LeakSanitizer, no memory either.
 
-#include "OffscreenWarnings.h"
-#include "RandomDialogs.h"
-#include "StrayWidgets.h"
-#include "UserInput.h"
-#include "WindowTesting.h"
+#include "tests/OffscreenWarnings.h"
+#include "tests/RandomDialogs.h"
+#include "tests/StrayWidgets.h"
+#include "tests/UserInput.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

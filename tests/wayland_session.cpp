@@ -3,8 +3,8 @@
 // the windows, each keeping its fixed size; and the event loop ends with 0 once the last window on
 // screen has been closed. Prints what it checked; any failure ends it with 1.
 
-#include "Twips.h"
-#include "WindowTesting.h"
+#include "forms/Twips.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QMenuBar>

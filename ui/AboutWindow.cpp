@@ -1,7 +1,7 @@
-#include "AboutWindow.h"
+#include "ui/AboutWindow.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "forms/Fonts.h"
+#include "forms/Twips.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "ConstantsWindow.h"
+#include "ui/ConstantsWindow.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "forms/Fonts.h"
+#include "forms/Twips.h"
 
 #include <QPushButton>
 

@@ -1,13 +1,13 @@
-#include "ConversionWindow.h"
+#include "ui/ConversionWindow.h"
 
-#include "Angles.h"
-#include "CaptionNames.h"
-#include "Conversions.h"
-#include "Fonts.h"
-#include "ListComputation.h"
-#include "PickList.h"
-#include "ResultLabel.h"
-#include "Twips.h"
+#include "core/Angles.h"
+#include "core/Conversions.h"
+#include "forms/CaptionNames.h"
+#include "forms/Fonts.h"
+#include "forms/PickList.h"
+#include "forms/ResultLabel.h"
+#include "forms/Twips.h"
+#include "ui/ListComputation.h"
 
 namespace quenlor {
 namespace {

@@ -1,7 +1,7 @@
-#include "HelpWindow.h"
+#include "ui/HelpWindow.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "forms/Fonts.h"
+#include "forms/Twips.h"
 
 namespace quenlor {
 

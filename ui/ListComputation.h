@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickList.h"
-#include "SystemNumberLocale.h"
+#include "forms/PickList.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QLabel>
 #include <QLineEdit>

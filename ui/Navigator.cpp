@@ -1,11 +1,11 @@
-#include "Navigator.h"
+#include "ui/Navigator.h"
 
-#include "AboutWindow.h"
-#include "ConstantsWindow.h"
-#include "ConversionWindow.h"
-#include "HelpWindow.h"
-#include "QtSelfCheckDialogs.h"
-#include "SelfCheckWindow.h"
+#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/SelfCheckWindow.h"
+#include "ui/AboutWindow.h"
+#include "ui/ConstantsWindow.h"
+#include "ui/ConversionWindow.h"
+#include "ui/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormWindow.h"
-#include "SelfCheckDialogs.h"
+#include "forms/FormWindow.h"
+#include "selfcheck/SelfCheckDialogs.h"
 
 #include <QPointer>
 #include <array>

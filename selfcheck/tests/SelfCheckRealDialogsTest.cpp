@@ -1,5 +1,5 @@
-#include "QuizBank.h"
-#include "SelfCheckWindow.h"
+#include "selfcheck/QuizBank.h"
+#include "selfcheck/SelfCheckWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
-#include "SelfCheckWindow.h"
+#include "selfcheck/SelfCheckWindow.h"
 
-#include "Fonts.h"
-#include "QuizScoring.h"
-#include "ScriptedDialogs.h"
-#include "Twips.h"
+#include "forms/Fonts.h"
+#include "forms/Twips.h"
+#include "selfcheck/QuizScoring.h"
+#include "selfcheck/tests/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "DeferredIconStyle.h"
+#include "forms/DeferredIconStyle.h"
 
 #include <QIconEngine>
 #include <QPointer>

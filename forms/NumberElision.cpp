@@ -1,4 +1,4 @@
-#include "NumberElision.h"
+#include "forms/NumberElision.h"
 
 namespace quenlor {
 

@@ -1,7 +1,7 @@
-#include "ResultLabel.h"
+#include "forms/ResultLabel.h"
 
-#include "FormWindow.h"
-#include "NumberElision.h"
+#include "forms/FormWindow.h"
+#include "forms/NumberElision.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "FocusKeeper.h"
+#include "forms/FocusKeeper.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "PickList.h"
+#include "forms/PickList.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
-#include "FormWindow.h"
+#include "forms/FormWindow.h"
 
-#include "FocusKeeper.h"
-#include "Fonts.h"
-#include "PickList.h"
-#include "Picture.h"
-#include "PushButton.h"
-#include "ResultLabel.h"
-#include "Twips.h"
+#include "forms/FocusKeeper.h"
+#include "forms/Fonts.h"
+#include "forms/PickList.h"
+#include "forms/Picture.h"
+#include "forms/PushButton.h"
+#include "forms/ResultLabel.h"
+#include "forms/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

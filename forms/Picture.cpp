@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "forms/Picture.h"
 
 #include <QImage>
 #include <QPainter>
