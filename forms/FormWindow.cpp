@@ -1,12 +1,11 @@
 #include "forms/FormWindow.h"
 
 #include "forms/FocusKeeper.h"
-#include "forms/Fonts.h"
+#include "forms/FormStyle.h"
 #include "forms/PickList.h"
 #include "forms/Picture.h"
 #include "forms/PushButton.h"
 #include "forms/ResultLabel.h"
-#include "forms/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -47,7 +46,7 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     setWindowTitle(caption);
     // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
     // push texts out of their boxes.
-    setFont(msSansSerif(8.25, false));
+    setFont(formFont());
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
     clientArea->setFixedSize(twipsSize(clientTwipsSize.width(), clientTwipsSize.height()));
@@ -78,13 +77,13 @@ QAction* FormWindow::addMenuItem(QMenu* menu, const QString& name, const QString
     return action;
 }
 
-QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QString& text) {
-    auto* label = new QLabel(text, clientArea);
-    placeLabel(label, name, place);
+QLabel* FormWindow::addLabel(const TextRow& row) {
+    auto* label = new QLabel(QString::fromUtf8(row.text), clientArea);
+    placeLabel(label, QString::fromLatin1(row.name), row.place);
     return label;
 }
 
-ResultLabel* FormWindow::addResultLabel(const QString& name, const QRect& place,
+ResultLabel* FormWindow::addResultLabel(const QString& name, const TwipsRect& place,
                                         const QLabel* caption) {
     auto* label = new ResultLabel(caption, clientArea);
     placeLabel(label, name, place);
@@ -93,34 +92,32 @@ ResultLabel* FormWindow::addResultLabel(const QString& name, const QRect& place,
     return label;
 }
 
-void FormWindow::placeLabel(QLabel* label, const QString& name, const QRect& place) {
+void FormWindow::placeLabel(QLabel* label, const QString& name, const TwipsRect& place) {
     label->setObjectName(name);
     // A few boxes reach past the window's edge; they keep their size, so that their texts wrap
     // as designed, and the window clips them when they are painted.
-    label->setGeometry(place);
+    label->setGeometry(toPixels(place));
     // Texts are shown as written, runs of blanks included, and never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QLabel* FormWindow::addLabel(const QString& name, const QRect& place, const QString& text,
-                             const QFont& font, const QColor& colour, Qt::Alignment alignment) {
-    QLabel* label = addLabel(name, place, text);
-    label->setFont(font);
+QLabel* FormWindow::addLabel(const TextRow& row, const TextStyle& style) {
+    QLabel* label = addLabel(row);
+    label->setFont(style.font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, style.colour);
     label->setPalette(palette);
-    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAlignment(style.alignment | Qt::AlignTop);
     return label;
 }
 
-QWidget* FormWindow::addLine(const QString& name, QPoint fromTwips, QPoint toTwips,
-                             const QColor& colour) {
-    const QPoint from = twipsPoint(fromTwips.x(), fromTwips.y());
-    const QPoint to = twipsPoint(toTwips.x(), toTwips.y());
+QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
+    const QPoint from = twipsPoint(row.from.x(), row.from.y());
+    const QPoint to = twipsPoint(row.to.x(), row.to.y());
     auto* line = new QWidget(clientArea);
-    line->setObjectName(name);
+    line->setObjectName(QString::fromLatin1(row.name));
     line->setGeometry(QRect(from, to).normalized());
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
@@ -129,35 +126,37 @@ QWidget* FormWindow::addLine(const QString& name, QPoint fromTwips, QPoint toTwi
     return line;
 }
 
-QLineEdit* FormWindow::addTextBox(const QString& name, const QRect& place) {
+QLineEdit* FormWindow::addTextBox(const QString& name, const TwipsRect& place) {
     auto* textBox = new QLineEdit(clientArea);
     textBox->setObjectName(name);
-    textBox->setGeometry(place);
+    textBox->setGeometry(toPixels(place));
     return textBox;
 }
 
-PickList* FormWindow::addList(const QString& name, const QRect& place, const QStringList& entries) {
+PickList* FormWindow::addList(const QString& name, const TwipsRect& place,
+                              const QStringList& entries) {
     auto* list = new PickList(clientArea);
     list->setObjectName(name);
-    list->setGeometry(place);
+    list->setGeometry(toPixels(place));
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->addItems(entries);
     return list;
 }
 
-QPushButton* FormWindow::addButton(const QString& name, const QRect& place,
+QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
                                    const QString& caption) {
     auto* button = new PushButton(caption, clientArea);
     button->setObjectName(name);
-    button->setGeometry(place);
+    button->setGeometry(toPixels(place));
     return button;
 }
 
-QWidget* FormWindow::addPicture(const QString& name, const QRect& place, const QString& resource) {
+QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
+                                const QString& resource) {
     auto* picture = new Picture(resource, clientArea);
     picture->setObjectName(name);
-    picture->setGeometry(place);
+    picture->setGeometry(toPixels(place));
     return picture;
 }
 

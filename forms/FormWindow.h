@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Twips.h"
+
 #include <QColor>
 #include <QMainWindow>
 #include <QMargins>
@@ -16,9 +18,25 @@ namespace quenlor {
 
 class PickList;
 class ResultLabel;
+struct TextStyle;
 
-// A top-level form: fixed client area, plain background, optional menu bar. Closing it through
-// its frame destroys it; whoever shows it again builds it afresh.
+// A text on a form: its control's name, its box and its text in UTF-8.
+struct TextRow {
+    const char* name;
+    TwipsRect place;
+    const char* text;
+};
+
+// A straight line between two points, in twips.
+struct LineRow {
+    const char* name;
+    QPoint from;
+    QPoint to;
+};
+
+// A top-level form: fixed client area, plain background, optional menu bar. Sizes and places
+// are given in twips. Closing it through its frame destroys it; whoever shows it again builds it
+// afresh.
 class FormWindow : public QMainWindow {
 public:
     FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
@@ -49,19 +67,19 @@ public:
     QMenu* addTopMenu(const QString& name, const QString& title);
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
 
-    QLabel* addLabel(const QString& name, const QRect& place, const QString& text);
-    QLabel* addLabel(const QString& name, const QRect& place, const QString& text,
-                     const QFont& font, const QColor& colour, Qt::Alignment alignment);
+    // A label in the form's own face.
+    QLabel* addLabel(const TextRow& row);
+    QLabel* addLabel(const TextRow& row, const TextStyle& style);
     // A label for a computed result, read and copied together with its caption.
-    ResultLabel* addResultLabel(const QString& name, const QRect& place, const QLabel* caption);
-    // A straight line between two twips points, one pixel thick.
-    QWidget* addLine(const QString& name, QPoint fromTwips, QPoint toTwips, const QColor& colour);
+    ResultLabel* addResultLabel(const QString& name, const TwipsRect& place, const QLabel* caption);
+    // One pixel thick.
+    QWidget* addLine(const LineRow& row, const QColor& colour);
 
-    QLineEdit* addTextBox(const QString& name, const QRect& place);
-    PickList* addList(const QString& name, const QRect& place, const QStringList& entries);
-    QPushButton* addButton(const QString& name, const QRect& place, const QString& caption);
+    QLineEdit* addTextBox(const QString& name, const TwipsRect& place);
+    PickList* addList(const QString& name, const TwipsRect& place, const QStringList& entries);
+    QPushButton* addButton(const QString& name, const TwipsRect& place, const QString& caption);
     // A picture compiled into the program, stretched to its box.
-    QWidget* addPicture(const QString& name, const QRect& place, const QString& resource);
+    QWidget* addPicture(const QString& name, const TwipsRect& place, const QString& resource);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,7 +87,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void placeLabel(QLabel* label, const QString& name, const QRect& place);
+    void placeLabel(QLabel* label, const QString& name, const TwipsRect& place);
     void placeOnScreen(const QMargins& frame);
     void placeWithRealFrame();
     QMargins frameMargins() const;

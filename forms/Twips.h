@@ -11,8 +11,20 @@ constexpr int twips(int value) {
     return (value + 7) / 15;
 }
 
+// A control's box on a form, in twips.
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline QRect toPixels(const TwipsRect& place) {
+    return {twips(place.left), twips(place.top), twips(place.width), twips(place.height)};
+}
+
 inline QRect twipsRect(int left, int top, int width, int height) {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return toPixels({left, top, width, height});
 }
 
 inline QSize twipsSize(int width, int height) {

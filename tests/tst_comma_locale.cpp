@@ -3,6 +3,7 @@
 
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -16,7 +17,7 @@ class CommaLocaleTest : public QObject {
 private slots:
     void resultsShowTheLocalesComma() {
         QCOMPARE(QLocale::system().decimalPoint(), ","); // the test runs in a comma locale
-        ConversionWindow window;
+        ConversionWindow window(systemNumberLocale());
         window.show();
         retype(control<QLineEdit>(&window, "Text1"), "0.5");
         clickEntry(control<QListWidget>(&window, "List1"), "Метр");

@@ -3,6 +3,7 @@
 
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <memory>
@@ -33,7 +34,7 @@ class ConversionWindowTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<ConversionWindow>();
+        window = std::make_unique<ConversionWindow>(systemNumberLocale());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -9,6 +9,7 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -63,7 +64,7 @@ class HostileInputTest : public QObject {
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
     void init() {
-        window = std::make_unique<ConversionWindow>();
+        window = std::make_unique<ConversionWindow>(systemNumberLocale());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -10,6 +10,7 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -169,7 +170,7 @@ class ListGesturesTest : public QObject {
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
     void init() {
-        window = std::make_unique<ConversionWindow>();
+        window = std::make_unique<ConversionWindow>(systemNumberLocale());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
