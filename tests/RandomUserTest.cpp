@@ -58,4 +58,4 @@ private slots:
 };
 
 QTEST_MAIN(RandomUserTest)
-#include "tst_random_user.moc"
+#include "RandomUserTest.moc"

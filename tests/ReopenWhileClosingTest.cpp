@@ -69,4 +69,4 @@ private slots:
 };
 
 QTEST_MAIN(ReopenWhileClosingTest)
-#include "tst_reopen_while_closing.moc"
+#include "ReopenWhileClosingTest.moc"

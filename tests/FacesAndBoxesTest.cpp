@@ -130,4 +130,4 @@ private slots:
 };
 
 QTEST_MAIN(FacesAndBoxesTest)
-#include "tst_faces_and_boxes.moc"
+#include "FacesAndBoxesTest.moc"

@@ -350,4 +350,4 @@ private slots:
 };
 
 QTEST_MAIN(KeyboardAccessibilityTest)
-#include "tst_keyboard_accessibility.moc"
+#include "KeyboardAccessibilityTest.moc"

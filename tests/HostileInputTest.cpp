@@ -205,4 +205,4 @@ private slots:
 };
 
 QTEST_MAIN(HostileInputTest)
-#include "tst_hostile_input.moc"
+#include "HostileInputTest.moc"

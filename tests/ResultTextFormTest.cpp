@@ -69,4 +69,4 @@ private slots:
 };
 
 QTEST_MAIN(ResultTextFormTest)
-#include "tst_result_text_form.moc"
+#include "ResultTextFormTest.moc"

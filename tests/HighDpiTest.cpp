@@ -114,4 +114,4 @@ private slots:
 };
 
 QTEST_MAIN(HighDpiTest)
-#include "tst_high_dpi.moc"
+#include "HighDpiTest.moc"

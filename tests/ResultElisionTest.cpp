@@ -135,4 +135,4 @@ private slots:
 };
 
 QTEST_MAIN(ResultElisionTest)
-#include "tst_result_elision.moc"
+#include "ResultElisionTest.moc"

@@ -39,4 +39,4 @@ private slots:
 };
 
 QTEST_MAIN(FaceFallbackTest)
-#include "tst_face_fallback.moc"
+#include "FaceFallbackTest.moc"

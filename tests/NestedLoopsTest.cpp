@@ -239,4 +239,4 @@ private slots:
 };
 
 QTEST_MAIN(NestedLoopsTest)
-#include "tst_nested_loops.moc"
+#include "NestedLoopsTest.moc"

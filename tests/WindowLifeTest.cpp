@@ -108,4 +108,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowLifeTest)
-#include "tst_window_life.moc"
+#include "WindowLifeTest.moc"

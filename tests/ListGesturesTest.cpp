@@ -224,4 +224,4 @@ private slots:
 };
 
 QTEST_MAIN(ListGesturesTest)
-#include "tst_list_gestures.moc"
+#include "ListGesturesTest.moc"

@@ -180,4 +180,4 @@ private slots:
 };
 
 QTEST_MAIN(ConversionWindowTest)
-#include "tst_conversion_window.moc"
+#include "ConversionWindowTest.moc"

@@ -305,4 +305,4 @@ private slots:
 };
 
 QTEST_MAIN(NavigationTest)
-#include "tst_navigation.moc"
+#include "NavigationTest.moc"

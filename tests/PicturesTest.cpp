@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_MAIN(PicturesTest)
-#include "tst_pictures.moc"
+#include "PicturesTest.moc"

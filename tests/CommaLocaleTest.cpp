@@ -44,4 +44,4 @@ private slots:
 };
 
 QTEST_MAIN(CommaLocaleTest)
-#include "tst_comma_locale.moc"
+#include "CommaLocaleTest.moc"

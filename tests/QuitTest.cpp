@@ -52,4 +52,4 @@ private slots:
 };
 
 QTEST_MAIN(QuitTest)
-#include "tst_quit.moc"
+#include "QuitTest.moc"
