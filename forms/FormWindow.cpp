@@ -26,6 +26,14 @@ namespace {
 // window's frame before its own is known.
 QMargins lastKnownFrame;
 
+// Names a control and puts it in its box.
+template <typename Control>
+Control* namedInBox(Control* control, const QString& name, const TwipsRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(toPixels(place));
+    return control;
+}
+
 } // namespace
 
 FormWindow::KeepAlive::KeepAlive(QWidget* inside)
@@ -93,10 +101,9 @@ ResultLabel* FormWindow::addResultLabel(const QString& name, const TwipsRect& pl
 }
 
 void FormWindow::placeLabel(QLabel* label, const QString& name, const TwipsRect& place) {
-    label->setObjectName(name);
     // A few boxes reach past the window's edge; they keep their size, so that their texts wrap
     // as designed, and the window clips them when they are painted.
-    label->setGeometry(toPixels(place));
+    namedInBox(label, name, place);
     // Texts are shown as written, runs of blanks included, and never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -127,17 +134,12 @@ QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
 }
 
 QLineEdit* FormWindow::addTextBox(const QString& name, const TwipsRect& place) {
-    auto* textBox = new QLineEdit(clientArea);
-    textBox->setObjectName(name);
-    textBox->setGeometry(toPixels(place));
-    return textBox;
+    return namedInBox(new QLineEdit(clientArea), name, place);
 }
 
 PickList* FormWindow::addList(const QString& name, const TwipsRect& place,
                               const QStringList& entries) {
-    auto* list = new PickList(clientArea);
-    list->setObjectName(name);
-    list->setGeometry(toPixels(place));
+    PickList* list = namedInBox(new PickList(clientArea), name, place);
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->addItems(entries);
@@ -146,18 +148,12 @@ PickList* FormWindow::addList(const QString& name, const TwipsRect& place,
 
 QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
                                    const QString& caption) {
-    auto* button = new PushButton(caption, clientArea);
-    button->setObjectName(name);
-    button->setGeometry(toPixels(place));
-    return button;
+    return namedInBox(new PushButton(caption, clientArea), name, place);
 }
 
 QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
                                 const QString& resource) {
-    auto* picture = new Picture(resource, clientArea);
-    picture->setObjectName(name);
-    picture->setGeometry(toPixels(place));
-    return picture;
+    return namedInBox(new Picture(resource, clientArea), name, place);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
