@@ -29,6 +29,15 @@ folder_of() {
     esac
 }
 
+# The tree's sources: those git tracks, or in an export without git every one outside the builds.
+source_files() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files '*.h' '*.cpp'
+    else
+        find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||'
+    fi
+}
+
 failures=0
 declare -A uses=()
 while IFS= read -r file; do
@@ -54,7 +63,7 @@ while IFS= read -r file; do
             failures=$((failures + 1))
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.h' '*.cpp')
+done < <(source_files)
 
 for folder in $(printf '%s\n' "${!may_use[@]}" | sort); do
     used=$(tr ' ' '\n' <<<"${uses[$folder]:-}" | sed '/^$/d' | sort -u | tr '\n' ' ')
