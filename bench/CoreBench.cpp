@@ -1,7 +1,7 @@
 // Number text against the C library on the same values, and one full length conversion.
-#include "Conversions.h"
-#include "FactorTables.h"
-#include "NumberText.h"
+#include "core/Conversions.h"
+#include "core/FactorTables.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-const quenlor::NumberLocale pointLocale{".", ","};
 
 constexpr std::size_t valueCount = 2048;
 
@@ -56,7 +54,7 @@ const std::vector<std::string>& texts() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> out;
         for (const double value : values()) {
-            out.push_back(quenlor::numberText(value, pointLocale));
+            out.push_back(quenlor::numberText(value, quenlor::pointLocale));
         }
         return out;
     }();
@@ -67,7 +65,7 @@ void numberText(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            quenlor::numberText(values()[i++ & (valueCount - 1)], pointLocale));
+            quenlor::numberText(values()[i++ & (valueCount - 1)], quenlor::pointLocale));
     }
 }
 
@@ -110,8 +108,8 @@ void strtodReference(benchmark::State& state) {
 void convertLength(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quenlor::convertLength(static_cast<std::int16_t>(i % 9),
-                                                        typed[i % typed.size()], pointLocale));
+        benchmark::DoNotOptimize(quenlor::convertLength(
+            static_cast<std::int16_t>(i % 9), typed[i % typed.size()], quenlor::pointLocale));
         ++i;
     }
 }

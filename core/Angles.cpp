@@ -1,6 +1,6 @@
-#include "Angles.h"
+#include "core/Angles.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 

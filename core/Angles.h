@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MemberCount.h"
-#include "NumberLocale.h"
+#include "core/MemberCount.h"
+#include "core/NumberLocale.h"
 
 #include <cstddef>
 #include <cstdint>

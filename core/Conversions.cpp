@@ -1,7 +1,7 @@
-#include "Conversions.h"
+#include "core/Conversions.h"
 
-#include "FactorTables.h"
-#include "NumberText.h"
+#include "core/FactorTables.h"
+#include "core/NumberText.h"
 
 namespace quenlor {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberLocale.h"
-#include "Units.h"
+#include "core/NumberLocale.h"
+#include "core/Units.h"
 
 #include <array>
 #include <cstdint>

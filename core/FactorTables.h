@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Units.h"
+#include "core/Units.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemberCount.h"
+#include "core/MemberCount.h"
 
 #include <cstddef>
 

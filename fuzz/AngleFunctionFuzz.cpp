@@ -1,9 +1,9 @@
 // computeAngleFunction on a fuzzed index, locale and text.
-#include "Angles.h"
-#include "FuzzCheck.h"
-#include "FuzzInput.h"
-#include "NumberText.h"
-#include "TextChecks.h"
+#include "core/Angles.h"
+#include "core/NumberText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/TextChecks.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FuzzCheck.h"
-#include "FuzzInput.h"
-#include "NumberText.h"
-#include "TextChecks.h"
+#include "core/NumberText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/TextChecks.h"
 
 #include <array>
 #include <cmath>

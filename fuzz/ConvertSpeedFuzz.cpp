@@ -1,6 +1,6 @@
 // convertSpeed on a fuzzed index, locale and text.
-#include "ConversionChecks.h"
-#include "Conversions.h"
+#include "core/Conversions.h"
+#include "fuzz/ConversionChecks.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FuzzCheck.h"
-#include "NumberLocale.h"
+#include "core/NumberLocale.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <array>
 #include <cstddef>

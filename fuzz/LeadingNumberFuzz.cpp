@@ -1,7 +1,7 @@
 // leadingNumber against strtod on the run of the text that it reads.
-#include "FuzzCheck.h"
-#include "NumberText.h"
-#include "TextChecks.h"
+#include "core/NumberText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/TextChecks.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // numberText of raw doubles against the C library's "%.15G", in a fuzzed locale.
-#include "FuzzCheck.h"
-#include "FuzzInput.h"
-#include "NumberText.h"
-#include "TextChecks.h"
+#include "core/NumberText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/TextChecks.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,8 +1,8 @@
 // spacedNumberText of raw doubles: numberText's digits with "." and a blank in place of a "-".
-#include "FuzzCheck.h"
-#include "FuzzInput.h"
-#include "NumberText.h"
-#include "TextChecks.h"
+#include "core/NumberText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/TextChecks.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // strictNumber in a fuzzed locale against strtod on the text rewritten with "." and no grouping.
-#include "FuzzCheck.h"
-#include "FuzzInput.h"
-#include "NumberText.h"
-#include "TextChecks.h"
+#include "core/NumberText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/TextChecks.h"
 
 #include <cstddef>
 #include <cstdint>

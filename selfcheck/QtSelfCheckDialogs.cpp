@@ -1,4 +1,4 @@
-#include "QtSelfCheckDialogs.h"
+#include "selfcheck/QtSelfCheckDialogs.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "QuizBank.h"
+#include "selfcheck/QuizBank.h"
 
 namespace quenlor {
 

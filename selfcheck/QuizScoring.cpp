@@ -1,6 +1,6 @@
-#include "QuizScoring.h"
+#include "selfcheck/QuizScoring.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace quenlor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuizBank.h"
+#include "selfcheck/QuizBank.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,14 @@ class QWidget;
 namespace quenlor {
 
 // The two modal boxes a self-check run opens. The window gets them through this interface so
-// that tests can answer them; the program passes QtSelfCheckDialogs.
+// that tests can answer them; the program passes QtSelfCheckDialogs. For instance, in a run
+// through the real boxes:
+//   askAnswer(window, "На плоском столе лежит шар массой 2кг. ...", "1 вопрос")
+//     -> "20" when the pupil types 20 and presses OK
+//     -> "1 вопрос" on OK with the field unchanged (counted wrong)
+//     -> "" on Cancel, on a close through the box's frame, or after closeOpenBox()
+//   showMessage(window, "Вы допустили  3 ошибок", "конец опроса")
+//     -> returns on OK; only then does Label1 show " 75 % правильно"
 class SelfCheckDialogs {
 public:
     virtual ~SelfCheckDialogs() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormWindow.h"
-#include "SelfCheckDialogs.h"
+#include "forms/FormWindow.h"
+#include "selfcheck/SelfCheckDialogs.h"
 
 #include <array>
 #include <memory>
@@ -18,8 +18,7 @@ namespace quenlor {
 // gives no score.
 class SelfCheckWindow : public FormWindow {
 public:
-    // With the real Qt input and message boxes.
-    SelfCheckWindow();
+    // The program passes the real boxes (QtSelfCheckDialogs); tests pass boxes they answer.
     explicit SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs);
 
 protected:

@@ -1,9 +1,9 @@
-#include "ConversionPanels.h"
+#include "tests/ConversionPanels.h"
 
-#include "Angles.h"
-#include "Conversions.h"
-#include "SystemNumberLocale.h"
-#include "WindowTesting.h"
+#include "core/Angles.h"
+#include "core/Conversions.h"
+#include "tests/WindowTesting.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <array>
 #include <string>

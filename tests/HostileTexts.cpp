@@ -1,6 +1,6 @@
-#include "HostileTexts.h"
+#include "tests/HostileTexts.h"
 
-#include "UserInput.h"
+#include "tests/UserInput.h"
 
 namespace quenlor::testing {
 

@@ -1,4 +1,4 @@
-#include "OffscreenWarnings.h"
+#include "tests/OffscreenWarnings.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
-#include "RandomDialogs.h"
+#include "tests/RandomDialogs.h"
 
-#include "HostileTexts.h"
-#include "QuizScoring.h"
+#include "selfcheck/QuizScoring.h"
+#include "tests/HostileTexts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
-#include "RandomUser.h"
+#include "tests/RandomUser.h"
 
-#include "ConversionPanels.h"
-#include "HostileTexts.h"
-#include "PickList.h"
-#include "ResultTextForm.h"
-#include "StrayWidgets.h"
-#include "UserInput.h"
-#include "WindowTesting.h"
+#include "forms/PickList.h"
+#include "tests/ConversionPanels.h"
+#include "tests/HostileTexts.h"
+#include "tests/ResultTextForm.h"
+#include "tests/StrayWidgets.h"
+#include "tests/UserInput.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Navigator.h"
-#include "RandomDialogs.h"
+#include "tests/RandomDialogs.h"
+#include "ui/Navigator.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "ResultTextForm.h"
+#include "tests/ResultTextForm.h"
 
-#include "SystemNumberLocale.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QRegularExpression>
 

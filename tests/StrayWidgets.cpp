@@ -1,4 +1,4 @@
-#include "StrayWidgets.h"
+#include "tests/StrayWidgets.h"
 
 #include <QApplication>
 

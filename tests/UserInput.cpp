@@ -1,4 +1,4 @@
-#include "UserInput.h"
+#include "tests/UserInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

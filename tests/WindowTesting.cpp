@@ -1,4 +1,4 @@
-#include "WindowTesting.h"
+#include "tests/WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,6 @@
-#include "AboutWindow.h"
+#include "ui/AboutWindow.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "forms/FormStyle.h"
 
 #include <QLabel>
 
@@ -9,17 +8,15 @@ namespace quenlor {
 
 AboutWindow::AboutWindow()
     : FormWindow(QStringLiteral("Form5"), QStringLiteral("О программе"), QSize(3915, 2295),
-                 QColor(192, 192, 255)) {
-    addLabel(QStringLiteral("Label3"), twipsRect(1080, 120, 1575, 255),
-             QStringLiteral("Quenlor 1.04 "))
+                 aboutBackground) {
+    addLabel({"Label3", {1080, 120, 1575, 255}, "Quenlor 1.04 "})
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(QStringLiteral("Label2"), twipsRect(240, 480, 3375, 1695),
-             QStringLiteral("Программу написала команда проекта Quenlor. Руководство проектом: "
-                            "команда проекта Quenlor. Связь с авторами: страница проекта "
-                            "Quenlor."),
-             msSansSerif(8.25, true), Qt::black, Qt::AlignHCenter);
-    addLabel(QStringLiteral("Label1"), twipsRect(1320, 2040, 1335, 375),
-             QStringLiteral("Россия, 2010"));
+    addLabel({"Label2",
+              {240, 480, 3375, 1695},
+              "Программу написала команда проекта Quenlor. Руководство проектом: команда проекта "
+              "Quenlor. Связь с авторами: страница проекта Quenlor."},
+             sheetStyle(Qt::AlignHCenter));
+    addLabel({"Label1", {1320, 2040, 1335, 375}, "Россия, 2010"});
 }
 
 } // namespace quenlor

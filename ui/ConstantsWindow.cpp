@@ -1,22 +1,15 @@
-#include "ConstantsWindow.h"
+#include "ui/ConstantsWindow.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "forms/FormStyle.h"
 
 #include <QPushButton>
 
 namespace quenlor {
 namespace {
 
-struct Constant {
-    const char* name;
-    QRect place; // twips
-    const char* text;
-};
-
 // The runs of blanks stood in for tab stops on the original sheet; they are kept as written.
 // clang-format off
-const Constant constants[] = {
+const TextRow constants[] = {
     {"Label11", {360, 720, 2775, 615}, "Скорость света в вакууме       c = 2.99792458*10^8 м/с"},
     {"Label10", {360, 1320, 2655, 615}, "Магнитная постоянная  = 1.25663706144*10^(-6) Гн/м"},
     {"Label9", {360, 1920, 3015, 615}, "Электрическая постоянная = 8.85418782*10^(-12) Ф/м"},
@@ -41,32 +34,28 @@ const Constant constants[] = {
 
 ConstantsWindow::ConstantsWindow()
     : FormWindow(QStringLiteral("Form2"), QStringLiteral("Физические константы"), QSize(9720, 5370),
-                 QColor(224, 224, 224)) {
+                 formBackground) {
     QMenu* menu = addTopMenu(QStringLiteral("menu"), QStringLiteral("Меню"));
     addMenuItem(menu, QStringLiteral("Decode"), QStringLiteral("Перевод единиц измерения"));
     addMenuItem(menu, QStringLiteral("Selfcheck"), QStringLiteral("Самопроверка"));
     addMenuItem(menu, QStringLiteral("About"), QStringLiteral("О программе"));
 
-    addLabel(QStringLiteral("Label18"), twipsRect(1920, 120, 5535, 375),
-             QStringLiteral("Основные физические константы"), comicSansMs(14.25, true),
-             QColor(0, 0, 128), Qt::AlignHCenter);
-    addLine(QStringLiteral("Line1"), {240, 480}, {9240, 480}, QColor(192, 192, 255));
+    addLabel({"Label18", {1920, 120, 5535, 375}, "Основные физические константы"},
+             headingStyle(14.25));
+    addLine({"Line1", {240, 480}, {9240, 480}}, lineColour);
     for (const char* name : {"Line2", "Line3", "Line4", "Line5", "Line6"})
-        addLine(name, {120, 0}, {8040, 0}, Qt::black);
+        addLine({name, {120, 0}, {8040, 0}}, Qt::black);
 
     QPushButton* help =
-        addButton(QStringLiteral("Command1"), twipsRect(9240, 120, 375, 375), QStringLiteral("?"));
-    help->setFont(msSansSerif(8.25, true));
+        addButton(QStringLiteral("Command1"), {9240, 120, 375, 375}, QStringLiteral("?"));
+    help->setFont(sheetFont());
 
-    addPicture(QStringLiteral("Image1"), twipsRect(3240, 720, 3015, 2775),
+    addPicture(QStringLiteral("Image1"), {3240, 720, 3015, 2775},
                QStringLiteral(":/pictures/blackboard.jpg"));
 
-    const QFont constantFont = msSansSerif(8.25, true);
-    for (const Constant& constant : constants) {
-        const QRect& p = constant.place;
-        addLabel(constant.name, twipsRect(p.x(), p.y(), p.width(), p.height()),
-                 QString::fromUtf8(constant.text), constantFont, Qt::black, Qt::AlignLeft);
-    }
+    const TextStyle sheet = sheetStyle();
+    for (const TextRow& constant : constants)
+        addLabel(constant, sheet);
 }
 
 } // namespace quenlor

@@ -1,44 +1,20 @@
 #pragma once
 
-#include "FormWindow.h"
-
-#include <QLabel>
-#include <array>
-#include <cstddef>
+#include "core/NumberLocale.h"
+#include "forms/FormWindow.h"
 
 namespace quenlor {
 
-// Form1, the start-up window: four conversion panels and the angle strip. Each list runs its
-// core operation on its panel's text box and copies the result texts into the panel's labels.
+// Form1, the start-up window: four conversion panels and the two halves of the angle strip.
+// Each list runs its core operation, in the given locale, on its panel's text box and copies the
+// result texts into the panel's labels.
 class ConversionWindow : public FormWindow {
 public:
-    ConversionWindow();
+    explicit ConversionWindow(const NumberLocale& locale);
 
 private:
-    // The panel titles, whose texts also name the panels' controls for screen readers.
-    struct PanelTitles {
-        const QLabel* length;
-        const QLabel* mass;
-        const QLabel* speed;
-        const QLabel* temperature;
-        const QLabel* angle;
-        const QLabel* inverse;
-    };
-
     void addMenu();
-    PanelTitles addPanelTitles();
     void addTitleBlock();
-    void addLines();
-    void addLengthPanel(const QLabel* title);
-    void addMassPanel(const QLabel* title);
-    void addSpeedPanel(const QLabel* title);
-    void addTemperaturePanel(const QLabel* title);
-    void addAngleStrip(const QLabel* angleTitle, const QLabel* inverseTitle);
-
-    // A caption and its result label on one row; gives the result label.
-    QLabel* addResultRow(const QString& captionName, const QRect& captionPlace,
-                         const QString& caption, const QString& resultName,
-                         const QRect& resultPlace);
 };
 
 } // namespace quenlor

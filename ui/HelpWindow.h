@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormWindow.h"
+#include "forms/FormWindow.h"
 
 namespace quenlor {
 

@@ -1,11 +1,12 @@
-#include "Navigator.h"
+#include "ui/Navigator.h"
 
-#include "AboutWindow.h"
-#include "ConstantsWindow.h"
-#include "ConversionWindow.h"
-#include "HelpWindow.h"
-#include "QtSelfCheckDialogs.h"
-#include "SelfCheckWindow.h"
+#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/SelfCheckWindow.h"
+#include "ui/AboutWindow.h"
+#include "ui/ConstantsWindow.h"
+#include "ui/ConversionWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,7 +16,7 @@ namespace quenlor {
 Navigator::Navigator() : Navigator([] { return std::make_unique<QtSelfCheckDialogs>(); }) {}
 
 Navigator::Navigator(SelfCheckDialogsFactory selfCheckDialogs)
-    : selfCheckDialogs(std::move(selfCheckDialogs)) {}
+    : selfCheckDialogs(std::move(selfCheckDialogs)), numberLocale(systemNumberLocale()) {}
 
 Navigator::~Navigator() {
     for (const QPointer<FormWindow>& window : windows)
@@ -52,7 +53,7 @@ FormWindow* Navigator::window(Form form) const {
 FormWindow* Navigator::create(Form form) const {
     switch (form) {
     case Form::Conversion:
-        return new ConversionWindow();
+        return new ConversionWindow(numberLocale);
     case Form::Constants:
         return new ConstantsWindow();
     case Form::Help:

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "FormWindow.h"
-#include "SelfCheckDialogs.h"
+#include "core/NumberLocale.h"
+#include "forms/FormWindow.h"
+#include "selfcheck/SelfCheckDialogs.h"
 
 #include <QPointer>
 #include <array>
@@ -17,7 +18,8 @@ using SelfCheckDialogsFactory = std::function<std::unique_ptr<SelfCheckDialogs>(
 
 // Owns the five windows, one instance each, and carries out the moves between them. A window is
 // built on its first show; a menu move only hides it, so it keeps its content, while closing it
-// through its frame destroys it and the next show builds it afresh.
+// through its frame destroys it and the next show builds it afresh. It reads the user's number
+// locale once, when it is made, and chooses the self-check's boxes: the windows get both from it.
 class Navigator {
 public:
     // With the real input and message boxes.
@@ -40,6 +42,7 @@ private:
     void onCommand(FormWindow* window, const char* command, std::function<void()> steps);
 
     SelfCheckDialogsFactory selfCheckDialogs;
+    NumberLocale numberLocale;
     std::array<QPointer<FormWindow>, 5> windows;
 };
 

@@ -1,4 +1,4 @@
-#include "SystemNumberLocale.h"
+#include "ui/SystemNumberLocale.h"
 
 #include <QLocale>
 

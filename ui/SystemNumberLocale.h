@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberLocale.h"
+#include "core/NumberLocale.h"
 
 namespace quenlor {
 

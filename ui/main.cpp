@@ -1,6 +1,6 @@
-#include "DeferredIconStyle.h"
-#include "Navigator.h"
-#include "SessionEnd.h"
+#include "forms/DeferredIconStyle.h"
+#include "ui/Navigator.h"
+#include "ui/SessionEnd.h"
 
 #include <QApplication>
 

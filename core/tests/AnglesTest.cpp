@@ -1,6 +1,6 @@
-#include "Angles.h"
+#include "core/Angles.h"
 
-#include "Locales.h"
+#include "core/tests/Locales.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Conversions.h"
+#include "core/Conversions.h"
 
-#include "Locales.h"
+#include "core/tests/Locales.h"
 
 #include <array>
 #include <gtest/gtest.h>

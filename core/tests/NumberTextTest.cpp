@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "core/NumberText.h"
 
-#include "Locales.h"
+#include "core/tests/Locales.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QuizScoring.h"
+#include "selfcheck/QuizScoring.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SelfCheckDialogs.h"
+#include "selfcheck/SelfCheckDialogs.h"
 
 #include <QLabel>
 #include <QStringList>

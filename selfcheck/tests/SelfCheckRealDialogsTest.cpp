@@ -1,5 +1,6 @@
-#include "QuizBank.h"
-#include "SelfCheckWindow.h"
+#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/QuizBank.h"
+#include "selfcheck/SelfCheckWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 namespace quenlor {
@@ -130,7 +132,7 @@ private slots:
         QFETCH(std::vector<Leave>, script);
         QFETCH(QString, message);
         QFETCH(QString, labelText);
-        SelfCheckWindow window; // the real Qt boxes
+        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>());
         window.show();
         auto* label1 = window.findChild<QLabel*>("Label1");
         User user(label1, script);

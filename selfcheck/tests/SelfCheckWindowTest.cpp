@@ -1,9 +1,10 @@
-#include "SelfCheckWindow.h"
+#include "selfcheck/SelfCheckWindow.h"
 
-#include "Fonts.h"
-#include "QuizScoring.h"
-#include "ScriptedDialogs.h"
-#include "Twips.h"
+#include "forms/Fonts.h"
+#include "forms/Picture.h"
+#include "forms/Twips.h"
+#include "selfcheck/QuizScoring.h"
+#include "selfcheck/tests/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 Q_DECLARE_METATYPE(quenlor::ScriptedDialogs::Answer)
@@ -222,10 +224,25 @@ private slots:
         QCOMPARE(foundCyrillic, cyrillic);
     }
 
+    // The picture is compiled in and stretched to its whole box.
     void pictureIsCompiledIn() {
-        const QLabel* picture = label("Image1");
-        QCOMPARE(picture->pixmap().size(), QSize(129, 89));
-        QVERIFY(picture->hasScaledContents());
+        const QImage source(QStringLiteral(":/selfcheck/selfcheck-picture.jpg"));
+        QCOMPARE(source.size(), QSize(129, 89));
+        QWidget* picture = child<QWidget>("Image1");
+        QVERIFY(dynamic_cast<Picture*>(picture));
+        const QImage shown = picture->grab().toImage();
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <=
+                   24;
+        };
+        const QPoint corners[] = {{0, 0}, {128, 0}, {0, 88}, {128, 88}};
+        for (const QPoint corner : corners) {
+            const QPoint inBox(corner.x() * (shown.width() - 1) / 128,
+                               corner.y() * (shown.height() - 1) / 88);
+            QVERIFY2(near(shown.pixelColor(inBox), source.pixelColor(corner)),
+                     qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+        }
     }
 
     void focusAndKeyboardOrder() {

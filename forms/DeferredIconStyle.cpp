@@ -1,0 +1,62 @@
+#include "forms/DeferredIconStyle.h"
+
+#include <QIconEngine>
+#include <QPointer>
+
+namespace quenlor {
+namespace {
+
+// Stands for one standard icon of a style and asks the style for it on the first real use.
+class DeferredIconEngine : public QIconEngine {
+public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which) : style(style), which(which) {}
+
+    // Sizes reach an engine in device pixels; the icon's own calls take them in logical pixels at
+    // a given scale, so each call is passed on at scale 1 or with its size divided by the scale.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+        return icon().pixmap(logical, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    QIcon icon() {
+        if (!read && style) {
+            read = true;
+            loaded = style->standardIcon(which);
+        }
+        return loaded;
+    }
+
+    QPointer<QStyle> style;
+    QStyle::StandardPixmap which;
+    bool read = false;
+    QIcon loaded;
+};
+
+} // namespace
+
+QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                      const QWidget* widget) const {
+    if (icon != SP_ToolBarHorizontalExtensionButton || option)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Asked for later without the widget: the base style then takes the direction from the
+    // application, which is the same for all windows.
+    return QIcon(new DeferredIconEngine(baseStyle(), icon));
+}
+
+} // namespace quenlor

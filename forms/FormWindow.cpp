@@ -1,0 +1,226 @@
+#include "forms/FormWindow.h"
+
+#include "forms/FocusKeeper.h"
+#include "forms/FormStyle.h"
+#include "forms/PickList.h"
+#include "forms/Picture.h"
+#include "forms/PushButton.h"
+#include "forms/ResultLabel.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <algorithm>
+
+namespace quenlor {
+namespace {
+
+// The frame the window manager gave the last window it framed: the best guess for the next
+// window's frame before its own is known.
+QMargins lastKnownFrame;
+
+// Names a control and puts it in its box.
+template <typename Control>
+Control* namedInBox(Control* control, const QString& name, const TwipsRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(toPixels(place));
+    return control;
+}
+
+} // namespace
+
+FormWindow::KeepAlive::KeepAlive(QWidget* inside)
+    : window(dynamic_cast<FormWindow*>(inside ? inside->window() : nullptr)) {
+    if (window)
+        ++window->keptAlive;
+}
+
+FormWindow::KeepAlive::~KeepAlive() {
+    if (window && --window->keptAlive == 0 && window->closed)
+        window->deleteLater();
+}
+
+FormWindow::FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
+                       const QColor& background)
+    : clientArea(new QWidget(this)) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
+    // push texts out of their boxes.
+    setFont(formFont());
+
+    clientArea->setObjectName(name + QStringLiteral("Client"));
+    clientArea->setFixedSize(twipsSize(clientTwipsSize.width(), clientTwipsSize.height()));
+    clientArea->setAutoFillBackground(true);
+    QPalette palette = clientArea->palette();
+    palette.setColor(QPalette::Window, background);
+    clientArea->setPalette(palette);
+    setCentralWidget(clientArea);
+    // The window takes the size of its client area plus the menu bar, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FocusKeeper(this);
+}
+
+QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(name);
+    // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
+    // menu, as on the usual Linux desktops, and leaves the title as it is.
+    auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(opener, &QShortcut::activated, menu,
+            [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
+    return menu;
+}
+
+QAction* FormWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QLabel* FormWindow::addLabel(const TextRow& row) {
+    auto* label = new QLabel(QString::fromUtf8(row.text), clientArea);
+    placeLabel(label, QString::fromLatin1(row.name), row.place);
+    return label;
+}
+
+ResultLabel* FormWindow::addResultLabel(const QString& name, const TwipsRect& place,
+                                        const QLabel* caption) {
+    auto* label = new ResultLabel(caption, clientArea);
+    placeLabel(label, name, place);
+    // A number is one line: wrapped at its decimal separator it would read as two numbers.
+    label->setWordWrap(false);
+    return label;
+}
+
+void FormWindow::placeLabel(QLabel* label, const QString& name, const TwipsRect& place) {
+    // A few boxes reach past the window's edge; they keep their size, so that their texts wrap
+    // as designed, and the window clips them when they are painted.
+    namedInBox(label, name, place);
+    // Texts are shown as written, runs of blanks included, and never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QLabel* FormWindow::addLabel(const TextRow& row, const TextStyle& style) {
+    QLabel* label = addLabel(row);
+    label->setFont(style.font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, style.colour);
+    label->setPalette(palette);
+    label->setAlignment(style.alignment | Qt::AlignTop);
+    return label;
+}
+
+QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
+    const QPoint from = twipsPoint(row.from.x(), row.from.y());
+    const QPoint to = twipsPoint(row.to.x(), row.to.y());
+    auto* line = new QWidget(clientArea);
+    line->setObjectName(QString::fromLatin1(row.name));
+    line->setGeometry(QRect(from, to).normalized());
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    return line;
+}
+
+QLineEdit* FormWindow::addTextBox(const QString& name, const TwipsRect& place) {
+    return namedInBox(new QLineEdit(clientArea), name, place);
+}
+
+PickList* FormWindow::addList(const QString& name, const TwipsRect& place,
+                              const QStringList& entries) {
+    PickList* list = namedInBox(new PickList(clientArea), name, place);
+    // As in the classic list box, an entry wider than the list is cut, not scrolled to.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->addItems(entries);
+    return list;
+}
+
+QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
+                                   const QString& caption) {
+    return namedInBox(new PushButton(caption, clientArea), name, place);
+}
+
+QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
+                                const QString& resource) {
+    return namedInBox(new Picture(resource, clientArea), name, place);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    if (!placed) {
+        placed = true;
+        placeOnScreen(hasWholeFrame() ? frameMargins() : lastKnownFrame);
+        // The window manager frames the window only once it is mapped: from its first exposure
+        // on, the frame is known.
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+        placeWithRealFrame();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Centred again with the real frame when it differs from the one assumed.
+void FormWindow::placeWithRealFrame() {
+    if (!hasWholeFrame())
+        return;
+    lastKnownFrame = frameMargins();
+    if (lastKnownFrame != placedWithFrame)
+        placeOnScreen(lastKnownFrame);
+}
+
+QMargins FormWindow::frameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// While the window manager is still framing the window, the toolkit may see a frame that is not
+// yet whole, with negative margins; a hidden window has none.
+bool FormWindow::hasWholeFrame() const {
+    const QMargins frame = frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
+// Centred as a whole, frame included, on the available area of the screen the window opens
+// on. A window larger than that area keeps its frame's top-left corner on it, so that its
+// title and menu bar stay within reach.
+void FormWindow::placeOnScreen(const QMargins& frame) {
+    placedWithFrame = frame;
+    const QScreen* onScreen = screen();
+    if (!onScreen)
+        return;
+    const QRect available = onScreen->availableGeometry();
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint centred =
+        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                     (available.height() - frameSize.height()) / 2);
+    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
+                              std::max(centred.y(), available.top()));
+    // The client's own place: it does not depend on what the toolkit knows of the frame yet.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    closed = event->isAccepted();
+    // Hidden now; destroyed once no handler of it is running a nested event loop any more.
+    if (closed && keptAlive == 0)
+        deleteLater();
+}
+
+} // namespace quenlor

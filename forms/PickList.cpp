@@ -1,0 +1,72 @@
+#include "forms/PickList.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace quenlor {
+
+PickList::PickList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        pressOnSelected = false;
+        if (const int row = selectedRow(); row >= 0)
+            emit picked(row);
+    });
+}
+
+int PickList::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    // Every gesture that changes the selection selects the one entry under it: a Ctrl+click or
+    // Ctrl+Space that would deselect that entry selects it, and a press or a drag beside the
+    // entries leaves the selection as it is.
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command == QItemSelectionModel::NoUpdate)
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void PickList::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && selectedRow() < 0 && count() > 0 &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Space)) {
+        // The focus frame already marks an entry (the first one after Tab); the first key picks
+        // it rather than stepping past it.
+        const QModelIndex frame = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
+        selectionModel()->setCurrentIndex(frame, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void PickList::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    pressOnSelected =
+        event->button() == Qt::LeftButton && at.isValid() && at.row() == selectedRow();
+    QListWidget::mousePressEvent(event);
+}
+
+void PickList::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click belongs to the click before it.
+    pressOnSelected = false;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void PickList::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const bool click = pressOnSelected && event->button() == Qt::LeftButton && at.isValid() &&
+                       at.row() == selectedRow();
+    pressOnSelected = false;
+    QListWidget::mouseReleaseEvent(event);
+    if (click)
+        emit picked(at.row());
+}
+
+} // namespace quenlor

@@ -1,0 +1,339 @@
+// The five windows as single instances and the moves between them.
+
+#include "tests/WindowTesting.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <memory>
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+const QStringList allForms{"Form1", "Form2", "Form3", "Form4", "Form5"};
+
+QStringList formsOnScreen(const Navigator& navigator) {
+    QStringList shown;
+    for (const QString& name : allForms)
+        if (FormWindow* window = navigator.window(formNamed(name)); window && window->isVisible())
+            shown << name;
+    return shown;
+}
+
+QStringList formsThatExist(const Navigator& navigator) {
+    QStringList existing;
+    for (const QString& name : allForms)
+        if (navigator.window(formNamed(name)))
+            existing << name;
+    return existing;
+}
+
+// Closes a window as its frame's close button does, and lets the deferred deletion run.
+void closeThroughFrame(FormWindow* window) {
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every label text and place of a window, to compare a window with its rebuilt self.
+QMap<QString, QString> labelContents(const QWidget* window) {
+    QMap<QString, QString> contents;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QRect place = label->geometry();
+        contents[label->objectName()] = QStringLiteral("%1 @%2,%3 %4x%5 %6")
+                                            .arg(label->text())
+                                            .arg(place.x())
+                                            .arg(place.y())
+                                            .arg(place.width())
+                                            .arg(place.height())
+                                            .arg(label->font().toString());
+    }
+    return contents;
+}
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Navigator> navigator;
+
+private slots:
+    void init() {
+        navigator = std::make_unique<Navigator>();
+        navigator->show(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(navigator->window(Form::Conversion)));
+    }
+    void cleanup() { navigator.reset(); }
+
+    void commandTable_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("existing");
+        const QStringList none;
+        QTest::newRow("start") << none << QStringList{"Form1"} << QStringList{"Form1"};
+        QTest::newRow("Form1 Const")
+            << QStringList{"Form1/Const"} << QStringList{"Form2"} << QStringList{"Form1", "Form2"};
+        QTest::newRow("Form1 Selfcheck") << QStringList{"Form1/Selfcheck"} << QStringList{"Form4"}
+                                         << QStringList{"Form1", "Form4"};
+        QTest::newRow("Form1 about") << QStringList{"Form1/about"} << QStringList{"Form1", "Form5"}
+                                     << QStringList{"Form1", "Form5"};
+        QTest::newRow("Form2 Decode") << QStringList{"Form1/Const", "Form2/Decode"}
+                                      << QStringList{"Form1"} << QStringList{"Form1", "Form2"};
+        QTest::newRow("Form2 Selfcheck")
+            << QStringList{"Form1/Const", "Form2/Selfcheck"} << QStringList{"Form4"}
+            << QStringList{"Form1", "Form2", "Form4"};
+        QTest::newRow("Form2 About")
+            << QStringList{"Form1/Const", "Form2/About"} << QStringList{"Form2", "Form5"}
+            << QStringList{"Form1", "Form2", "Form5"};
+        QTest::newRow("Form2 help button")
+            << QStringList{"Form1/Const", "Form2/Command1"} << QStringList{"Form2", "Form3"}
+            << QStringList{"Form1", "Form2", "Form3"};
+        QTest::newRow("Form4 Decode") << QStringList{"Form1/Selfcheck", "Form4/Decode"}
+                                      << QStringList{"Form1"} << QStringList{"Form1", "Form4"};
+        QTest::newRow("Form4 Const")
+            << QStringList{"Form1/Selfcheck", "Form4/Const"} << QStringList{"Form2"}
+            << QStringList{"Form1", "Form2", "Form4"};
+        QTest::newRow("Form4 About")
+            << QStringList{"Form1/Selfcheck", "Form4/About"} << QStringList{"Form4", "Form5"}
+            << QStringList{"Form1", "Form4", "Form5"};
+        QTest::newRow("about stays open across a move")
+            << QStringList{"Form1/about", "Form1/Selfcheck"} << QStringList{"Form4", "Form5"}
+            << QStringList{"Form1", "Form4", "Form5"};
+        QTest::newRow("help stays open across a move")
+            << QStringList{"Form1/Const", "Form2/Command1", "Form2/Decode"}
+            << QStringList{"Form1", "Form3"} << QStringList{"Form1", "Form2", "Form3"};
+    }
+    void commandTable() {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, existing);
+        for (const QString& command : commands)
+            runCommand(*navigator, command);
+        QCOMPARE(formsOnScreen(*navigator), shown);
+        QCOMPARE(formsThatExist(*navigator), existing);
+    }
+
+    void windows_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Form1") << QStringList{} << "Form1"
+                               << "Перевод единиц измерения" << QSize(641, 522)
+                               << QColor(224, 224, 224) << true;
+        QTest::newRow("Form2") << QStringList{"Form1/Const"} << "Form2"
+                               << "Физические константы" << QSize(648, 358) << QColor(224, 224, 224)
+                               << true;
+        QTest::newRow("Form3") << QStringList{"Form1/Const", "Form2/Command1"} << "Form3"
+                               << "Помощь" << QSize(203, 171) << QColor(224, 224, 224) << false;
+        QTest::newRow("Form4") << QStringList{"Form1/Selfcheck"} << "Form4"
+                               << "Самопроверка" << QSize(496, 213) << QColor(224, 224, 224)
+                               << true;
+        QTest::newRow("Form5") << QStringList{"Form1/about"} << "Form5"
+                               << "О программе" << QSize(261, 153) << QColor(192, 192, 255)
+                               << false;
+    }
+    void windows() {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(QColor, background);
+        QFETCH(bool, menu);
+        for (const QString& command : commands)
+            runCommand(*navigator, command);
+        FormWindow* window = navigator->window(formNamed(name));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        QCOMPARE(window->objectName(), name);
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->client()->size(), client);
+        QCOMPARE(window->client()->palette().color(QPalette::Window), background);
+        // menuWidget(), unlike menuBar(), does not make a menu bar where there is none.
+        QCOMPARE(window->menuWidget() != nullptr, menu);
+        const int menuHeight = menu ? window->menuWidget()->height() : 0;
+        QCOMPARE(window->size(), client + QSize(0, menuHeight));
+        // Not resizable; an independent top-level window, neither owned nor modal.
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->parentWidget());
+        QVERIFY(!window->isModal());
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        // Centred on the screen on its first show.
+        const QPoint offset =
+            window->frameGeometry().center() - window->screen()->availableGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString::number(offset.x())));
+    }
+
+    void menus_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Form1") << QStringList{} << "Form1"
+                               << "Menu" << QStringList{"Const", "Selfcheck", "about"}
+                               << QStringList{"Физические константы", "Самопроверка",
+                                              "О программе"};
+        QTest::newRow("Form2, the sheet")
+            << QStringList{"Form1/Const"} << "Form2"
+            << "menu" << QStringList{"Decode", "Selfcheck", "About"}
+            << QStringList{"Перевод единиц измерения", "Самопроверка", "О программе"};
+    }
+    void menus() {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, window);
+        QFETCH(QString, menuName);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, captions);
+        for (const QString& command : commands)
+            runCommand(*navigator, command);
+        const FormWindow* form = navigator->window(formNamed(window));
+        const QList<QAction*> topMenus = form->menuBar()->actions();
+        QCOMPARE(topMenus.size(), 1);
+        QMenu* menu = topMenus[0]->menu();
+        QCOMPARE(menu->objectName(), menuName);
+        QCOMPARE(menu->title(), "Меню");
+        QStringList names, texts;
+        for (const QAction* action : menu->actions())
+            names << action->objectName(), texts << action->text();
+        QCOMPARE(names, items);
+        QCOMPARE(texts, captions);
+    }
+
+    void hiddenWindowKeepsItsState() {
+        FormWindow* form1 = navigator->window(Form::Conversion);
+        auto* text = control<QLineEdit>(form1, "Text1");
+        retype(text, "2");
+        clickEntry(control<QListWidget>(form1, "List1"), "Аршин");
+        QCOMPARE(control<QLabel>(form1, "Metr")->text(), "1.4224");
+
+        for (const char* command : {"Form1/Const", "Form2/Selfcheck", "Form4/Decode"})
+            runCommand(*navigator, command);
+
+        QCOMPARE(navigator->window(Form::Conversion), form1);
+        QCOMPARE(text->text(), "2");
+        QCOMPARE(control<QListWidget>(form1, "List1")->currentRow(), 3);
+        QCOMPARE(control<QLabel>(form1, "Metr")->text(), "1.4224");
+        QCOMPARE(control<QLabel>(form1, "Ry")->text(), "0.00076762");
+    }
+
+    void closedWindowIsBuiltAfresh() {
+        FormWindow* form1 = navigator->window(Form::Conversion);
+        retype(control<QLineEdit>(form1, "Text1"), "1");
+        clickEntry(control<QListWidget>(form1, "List1"), "Метр");
+        runCommand(*navigator, "Form1/about");
+        const QPointer<FormWindow> about = navigator->window(Form::About);
+
+        closeThroughFrame(form1);
+        QVERIFY(!navigator->window(Form::Conversion));
+        QVERIFY(about && about->isVisible()); // closing one window leaves the others
+
+        navigator->show(Form::Conversion);
+        form1 = navigator->window(Form::Conversion);
+        QVERIFY(form1);
+        QCOMPARE(control<QLineEdit>(form1, "Text1")->text(), QString());
+        QCOMPARE(control<QLabel>(form1, "Metr")->text(), QString());
+        QCOMPARE(control<QListWidget>(form1, "List1")->selectedItems().size(), 0);
+    }
+
+    void oneAboutWindowHoweverOftenAsked() {
+        runCommand(*navigator, "Form1/about");
+        const QPointer<FormWindow> about = navigator->window(Form::About);
+        runCommand(*navigator, "Form1/about");
+        runCommand(*navigator, "Form1/Const");
+        runCommand(*navigator, "Form2/About");
+        QCOMPARE(navigator->window(Form::About), about.data());
+        int aboutWindows = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            aboutWindows += widget->objectName() == "Form5";
+        QCOMPARE(aboutWindows, 1);
+        QVERIFY(about->isVisible());
+    }
+
+    // Asked for again while it is open but behind the window of the command, as after a click
+    // into that window, the window comes to the front.
+    void windowAskedForAgainComesForward_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Form5 from Form1") << QStringList{"Form1/about"} << "Form1/about"
+                                          << "Form5";
+        QTest::newRow("Form5 from Form4")
+            << QStringList{"Form1/about", "Form1/Selfcheck"} << "Form4/About"
+            << "Form5";
+        QTest::newRow("Form3 from Form2")
+            << QStringList{"Form1/Const", "Form2/Command1"} << "Form2/Command1"
+            << "Form3";
+    }
+    void windowAskedForAgainComesForward() {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        for (const QString& step : commands)
+            runCommand(*navigator, step);
+        FormWindow* asked = navigator->window(formNamed(name));
+        QVERIFY(QTest::qWaitForWindowExposed(asked));
+        FormWindow* commanding = navigator->window(formNamed(command.section('/', 0, 0)));
+        commanding->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(commanding));
+        runCommand(*navigator, command);
+        QCOMPARE(navigator->window(formNamed(name)), asked);
+        QVERIFY(QTest::qWaitForWindowActive(asked));
+    }
+
+    void helpButtonKeepsOneHelpWindow() {
+        runCommand(*navigator, "Form1/Const");
+        FormWindow* sheet = navigator->window(Form::Constants);
+        auto* button = control<QPushButton>(sheet, "Command1");
+        QCOMPARE(button->text(), "?");
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QPointer<FormWindow> help = navigator->window(Form::Help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect place = help->geometry();
+        const QMap<QString, QString> content = labelContents(help);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(navigator->window(Form::Help), help.data());
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->geometry(), place);
+        QCOMPARE(labelContents(help), content);
+
+        closeThroughFrame(help);
+        QVERIFY(!help);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(navigator->window(Form::Help));
+        QVERIFY(navigator->window(Form::Help)->isVisible());
+        QCOMPARE(labelContents(navigator->window(Form::Help)), content);
+    }
+
+    void contentSameAfterRebuild_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Form1") << QStringList{} << "Form1";
+        QTest::newRow("Form2") << QStringList{"Form1/Const"} << "Form2";
+        QTest::newRow("Form3") << QStringList{"Form1/Const", "Form2/Command1"} << "Form3";
+        QTest::newRow("Form5") << QStringList{"Form1/about"} << "Form5";
+    }
+    void contentSameAfterRebuild() {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, name);
+        for (const QString& command : commands)
+            runCommand(*navigator, command);
+        const Form form = formNamed(name);
+        const QMap<QString, QString> before = labelContents(navigator->window(form));
+        QVERIFY(!before.isEmpty());
+        closeThroughFrame(navigator->window(form));
+        navigator->show(form);
+        QCOMPARE(labelContents(navigator->window(form)), before);
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "NavigationTest.moc"

@@ -1,0 +1,242 @@
+// A box or a menu runs a nested event loop, which lets every event through, a close of its own
+// window included. Whatever way that window is closed while an input box, the message box or a
+// result's context menu is open, the loop ends, the window goes only after its handler has
+// returned, no box is left open, and the program still converts and runs the self-check. Run in
+// the sanitizer build, a window destroyed under its handler is a use after free.
+
+#include "tests/OffscreenWarnings.h"
+#include "tests/WindowTesting.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+enum class Loop { InputBox, MessageBox, ContextMenu };
+
+enum class Closing {
+    CloseEventToWindow,    // as the window system delivers a close request
+    BoxAndWindowInOneTurn, // the box's and the window's close requests in one batch
+    CloseAllWindows,
+    Quit,
+    SessionEnd, // the session manager's request to end, a Quit event
+    LastWindow, // the window is the last one on screen
+};
+
+void postClose(QWidget* widget) {
+    QCoreApplication::postEvent(widget->windowHandle(), new QCloseEvent);
+}
+
+void accept(QInputDialog* box) {
+    QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+}
+
+// The box or menu of the loop, once it is open.
+QWidget* openLoopWidget(Loop loop) {
+    QWidget* widget = loop == Loop::ContextMenu ? QApplication::activePopupWidget()
+                                                : QApplication::activeModalWidget();
+    const bool right = (loop == Loop::InputBox && qobject_cast<QInputDialog*>(widget)) ||
+                       (loop == Loop::MessageBox && qobject_cast<QMessageBox*>(widget)) ||
+                       (loop == Loop::ContextMenu && qobject_cast<QMenu*>(widget));
+    return right && widget->isVisible() ? widget : nullptr;
+}
+
+QStringList boxesOnScreen() {
+    QStringList open;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() &&
+            (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMenu*>(widget)))
+            open << QLatin1String(widget->metaObject()->className());
+    return open;
+}
+
+// Answers every input box with OK and counts the message boxes, until stopped.
+class Answerer : public QObject {
+public:
+    explicit Answerer(std::function<bool()> beforeAnswering = {})
+        : beforeAnswering(std::move(beforeAnswering)) {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (this->beforeAnswering && this->beforeAnswering())
+                return;
+            QWidget* box = QApplication::activeModalWidget();
+            if (auto* input = qobject_cast<QInputDialog*>(box); input && input->isVisible()) {
+                ++inputs;
+                accept(input);
+            } else if (auto* message = qobject_cast<QMessageBox*>(box);
+                       message && message->isVisible()) {
+                ++messages;
+                QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+        });
+        poll.start(5);
+    }
+    int inputs = 0;
+    int messages = 0;
+
+private:
+    std::function<bool()> beforeAnswering;
+    QTimer poll;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Loop)
+Q_DECLARE_METATYPE(Closing)
+
+class NestedLoopsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropUnsupportedFeatureWarnings(); }
+
+    void windowClosesUnderItsLoop_data() {
+        QTest::addColumn<Loop>("loop");
+        QTest::addColumn<Closing>("closing");
+        const std::pair<Loop, const char*> loops[] = {{Loop::InputBox, "input box"},
+                                                      {Loop::MessageBox, "message box"},
+                                                      {Loop::ContextMenu, "context menu"}};
+        const std::pair<Closing, const char*> closings[] = {
+            {Closing::CloseEventToWindow, "close event to the window"},
+            {Closing::BoxAndWindowInOneTurn, "box and window in one turn"},
+            {Closing::CloseAllWindows, "all windows closed"},
+            {Closing::Quit, "QApplication::quit"},
+            {Closing::SessionEnd, "session end"},
+            {Closing::LastWindow, "last window closed"}};
+        for (const auto& [loop, loopName] : loops)
+            for (const auto& [closing, closingName] : closings)
+                QTest::addRow("%s, %s", loopName, closingName) << loop << closing;
+    }
+
+    void windowClosesUnderItsLoop() {
+        QFETCH(Loop, loop);
+        QFETCH(Closing, closing);
+        Navigator navigator; // the real boxes
+        navigator.show(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)));
+        const Form ownerForm = loop == Loop::ContextMenu ? Form::Conversion : Form::SelfCheck;
+        if (ownerForm == Form::SelfCheck)
+            runCommand(navigator, "Form1/Selfcheck");
+        // Another window on screen keeps the program running once the owner has gone.
+        if (closing != Closing::LastWindow)
+            navigator.show(Form::About);
+        const QPointer<FormWindow> owner = navigator.window(ownerForm);
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+
+        bool closed = false;
+        QPointer<QWidget> closedBox;
+        QStringList opensAfterClose;
+        Answerer answerer([&] {
+            if (closed) {
+                QWidget* box = QApplication::activeModalWidget();
+                if (box && box != closedBox && !opensAfterClose.contains(box->objectName())) {
+                    box->setObjectName(QStringLiteral("box %1").arg(opensAfterClose.size()));
+                    opensAfterClose << box->objectName();
+                }
+                return true;
+            }
+            QWidget* open = openLoopWidget(loop);
+            if (!open)
+                return false;
+            closed = true;
+            closedBox = open;
+            switch (closing) {
+            case Closing::CloseEventToWindow:
+            case Closing::LastWindow:
+                postClose(owner);
+                break;
+            case Closing::BoxAndWindowInOneTurn:
+                postClose(open);
+                postClose(owner);
+                break;
+            case Closing::CloseAllWindows:
+                QApplication::closeAllWindows();
+                break;
+            case Closing::Quit:
+                QApplication::quit();
+                break;
+            case Closing::SessionEnd: {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+                break;
+            }
+            }
+            return true;
+        });
+
+        bool handlerReturned = false;
+        QString label1AfterRun = QStringLiteral("(no window)");
+        QTimer::singleShot(0, [&] {
+            if (loop == Loop::ContextMenu) {
+                auto* result = control<QLabel>(owner, "Dy");
+                const QPoint at = result->rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
+                QApplication::sendEvent(result, &event);
+            } else {
+                QTest::mouseClick(control<QPushButton>(owner, "Command1"), Qt::LeftButton);
+                if (owner)
+                    label1AfterRun = control<QLabel>(owner, "Label1")->text();
+            }
+            handlerReturned = true;
+            QCoreApplication::exit(0);
+        });
+        // A loop that does not end: every loop is left, and the case fails.
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            hung = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!hung);
+
+        QVERIFY(closed);
+        QVERIFY(handlerReturned);
+        // The run stops at once: no box opens once the window was asked to close.
+        QCOMPARE(opensAfterClose, QStringList());
+        QCOMPARE(boxesOnScreen(), QStringList());
+        QVERIFY(!navigator.window(ownerForm));
+        if (ownerForm == Form::SelfCheck) {
+            // A run cut short by a close gives no score, in a box or in the label.
+            QCOMPARE(answerer.messages, 0);
+            QCOMPARE(label1AfterRun, QString());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!owner);
+
+        // The program still works.
+        navigator.show(Form::Conversion);
+        FormWindow* conversion = navigator.window(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(conversion));
+        retype(control<QLineEdit>(conversion, "Text1"), "1");
+        clickEntry(control<QListWidget>(conversion, "List1"), "Метр");
+        QCOMPARE(control<QLabel>(conversion, "Metr")->text(), "1");
+        QCOMPARE(control<QLabel>(conversion, "Dy")->text(), "39.370078");
+        runCommand(navigator, "Form1/Selfcheck");
+        FormWindow* selfCheck = navigator.window(Form::SelfCheck);
+        QVERIFY(QTest::qWaitForWindowExposed(selfCheck));
+        Answerer okToAll;
+        QTest::mouseClick(control<QPushButton>(selfCheck, "Command1"), Qt::LeftButton);
+        QCOMPARE(okToAll.inputs, 12);
+        QCOMPARE(okToAll.messages, 1);
+        QCOMPARE(control<QLabel>(selfCheck, "Label1")->text(), " 0 % правильно");
+    }
+};
+
+QTEST_MAIN(NestedLoopsTest)
+#include "NestedLoopsTest.moc"

@@ -1,0 +1,102 @@
+// Pictures scaled once to their box, and the menu bar's icon read only when drawn: both must
+// draw exactly what drawing straight from the source gives.
+
+#include "forms/DeferredIconStyle.h"
+#include "forms/Picture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+using namespace quenlor;
+
+namespace {
+
+const QString blackboard = QStringLiteral(":/pictures/blackboard.jpg");
+
+// The picture as the painter draws it when it stretches the full-size source onto the box.
+QImage stretchedStraight(const QString& resource, QSize size, qreal ratio) {
+    QImage expected(size * ratio, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), QImage(resource));
+    return expected;
+}
+
+QImage drawn(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool imageFormatPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // First, while nothing else in this process has read an image.
+    void menuBarLoadsNoImagePlugin() {
+        QApplication::setStyle(new DeferredIconStyle);
+        QVERIFY(!imageFormatPluginLoaded());
+        QMenuBar bar;
+        bar.addMenu(QStringLiteral("Меню"));
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(!imageFormatPluginLoaded());
+    }
+
+    void extensionIconDrawsAsTheBaseStyles() {
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+        QVERIFY(base);
+        const QIcon deferred =
+            style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+        const QIcon direct = base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!direct.isNull());
+        QCOMPARE(deferred.availableSizes(), direct.availableSizes());
+        for (const int side : {8, 16, 24}) {
+            QCOMPARE(deferred.actualSize(QSize(side, side)), direct.actualSize(QSize(side, side)));
+            QCOMPARE(deferred.pixmap(side).toImage(), direct.pixmap(side).toImage());
+            QCOMPARE(deferred.pixmap(side, QIcon::Disabled).toImage(),
+                     direct.pixmap(side, QIcon::Disabled).toImage());
+        }
+    }
+
+    void rasterPictureMatchesStraightDrawing_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("constants window's box") << QSize(201, 185);
+        QTest::newRow("small") << QSize(37, 23);
+        QTest::newRow("wide and flat") << QSize(640, 12);
+        QTest::newRow("larger than the source") << QSize(900, 700);
+    }
+
+    void rasterPictureMatchesStraightDrawing() {
+        QFETCH(QSize, size);
+        Picture picture(blackboard, nullptr);
+        picture.resize(size);
+        QCOMPARE(drawn(picture), stretchedStraight(blackboard, size, picture.devicePixelRatioF()));
+    }
+
+    // The box may change after the first paint; the picture follows it.
+    void rasterPictureFollowsItsBox() {
+        Picture picture(blackboard, nullptr);
+        picture.resize(201, 185);
+        drawn(picture);
+        picture.resize(120, 300);
+        QCOMPARE(drawn(picture),
+                 stretchedStraight(blackboard, QSize(120, 300), picture.devicePixelRatioF()));
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"
