@@ -6,6 +6,8 @@
 # top-left corner; its size hints must forbid resizing. The self-check's input box must lie
 # wholly on the screen. Then the box and Form4 are asked to close in one flush of requests: the
 # program must neither crash nor hang, and it ends with 0 once its other windows are closed.
+# Form4's own close button works while its box is open, though Qt refuses closes of windows
+# behind a modal box.
 # Last, the session ends (SIGTERM) while a box is open: the program ends with 0.
 # Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER [SCREEN [SCALE]]
 set -euo pipefail
@@ -181,6 +183,36 @@ wait "$program_pid" || status=$?
 program_pid=
 echo "exit status: $status"
 [ "$status" -eq 0 ] || fail "the program ended with $status"
+
+# The frame's close button of Form4 while a question's box is open, alone and with the box's
+# request after it: the run stops, the box goes with Form4, and the program, with no window left
+# on screen, ends with 0.
+for requests in form4 "form4 box"; do
+    QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
+    program_pid=$!
+    form1=$(wait_for_window "Перевод единиц измерения")
+    choose_menu_item "$form1" 2 # "Самопроверка"
+    form4=$(wait_for_window "Самопроверка")
+    xdotool windowactivate --sync "$form4" key space
+    box=$(wait_for_box) || fail "the first question's box did not open"
+    sleep 0.3
+    ids=()
+    for request in $requests; do
+        [ "$request" = form4 ] && ids+=("$form4") || ids+=("$box")
+    done
+    "$close_window" "${ids[@]}"
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null &&
+        fail "closing Form4 ($requests) while its box is open left the program running"
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    echo "Form4 closed ($requests) under its box: exit status $status"
+    [ "$status" -eq 0 ] || fail "the program ended with $status"
+done
 
 # A run answered to its end: the message box lies on the screen too. The desktop session ends
 # (SIGTERM to the session's processes) while it is open: the program ends with 0.

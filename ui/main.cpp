@@ -1,4 +1,5 @@
 #include "forms/DeferredIconStyle.h"
+#include "ui/BlockedWindowClose.h"
 #include "ui/Navigator.h"
 #include "ui/SessionEnd.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setStyle(new quenlor::DeferredIconStyle);
     quenlor::quitWhenSessionEnds();
+    quenlor::closeBlockedWindowsOnRequest();
 
     // The program ends when its last window on screen is closed; windows that a menu move only
     // hid do not keep it running.

@@ -1,0 +1,70 @@
+#include "ui/BlockedWindowClose.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace quenlor {
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+class CloseRequestFilter : public QAbstractNativeEventFilter {
+public:
+    explicit CloseRequestFilter(xcb_connection_t* connection)
+        : protocols(atomNamed(connection, "WM_PROTOCOLS")),
+          deleteWindow(atomNamed(connection, "WM_DELETE_WINDOW")) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+        if (request->format != 32 || request->type != protocols ||
+            request->data.data32[0] != deleteWindow)
+            return false;
+        const QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal)
+            return false;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->winId() != request->window)
+                continue;
+            if (window == modal)
+                return false;
+            // Posted events reach a blocked window; the close then runs as it would unblocked.
+            QCoreApplication::postEvent(window, new QCloseEvent);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const xcb_atom_t protocols;
+    const xcb_atom_t deleteWindow;
+};
+
+} // namespace
+
+void closeBlockedWindowsOnRequest() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    static CloseRequestFilter filter(x11->connection());
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+}
+
+} // namespace quenlor
