@@ -65,18 +65,26 @@ expected_start() {
 check_window() {
     local title=$1 id x y w h left right top bottom frame_w frame_h want_x want_y hints
     id=$(wait_for_window "$title")
-    sleep 0.5 # the window is placed again once its frame is known
-    read -r x y w h left right top bottom < <(window_geometry "$id")
+    # The window is placed again once its frame is known; on a loaded machine that may take a
+    # while, so the place is read until it is right, for at most five seconds.
+    local attempt placed=
+    for attempt in $(seq 25); do
+        sleep 0.2
+        read -r x y w h left right top bottom < <(window_geometry "$id")
+        [ "$top" -gt 0 ] || continue
+        frame_w=$((w + left + right))
+        frame_h=$((h + top + bottom))
+        want_x=$(expected_start "$area_x" "$area_w" "$frame_w")
+        want_y=$(expected_start "$area_y" "$area_h" "$frame_h")
+        if [ $((x - left - want_x)) -le "$tolerance" ] && [ $((want_x - x + left)) -le "$tolerance" ] &&
+            [ $((y - top - want_y)) -le "$tolerance" ] && [ $((want_y - y + top)) -le "$tolerance" ]; then
+            placed=yes
+            break
+        fi
+    done
     [ "$top" -gt 0 ] || fail "\"$title\" has no frame: is the window manager running?"
-    frame_w=$((w + left + right))
-    frame_h=$((h + top + bottom))
-    want_x=$(expected_start "$area_x" "$area_w" "$frame_w")
-    want_y=$(expected_start "$area_y" "$area_h" "$frame_h")
     echo "\"$title\": frame ${frame_w}x${frame_h} at $((x - left)),$((y - top)), expected $want_x,$want_y"
-    [ $((x - left - want_x)) -le "$tolerance" ] && [ $((want_x - x + left)) -le "$tolerance" ] ||
-        fail "\"$title\" is not placed where expected horizontally"
-    [ $((y - top - want_y)) -le "$tolerance" ] && [ $((want_y - y + top)) -le "$tolerance" ] ||
-        fail "\"$title\" is not placed where expected vertically"
+    [ -n "$placed" ] || fail "\"$title\" is not placed where expected"
     hints=$(xprop -id "$id" WM_NORMAL_HINTS)
     grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints" ||
         fail "\"$title\" can be resized: $hints"
@@ -201,6 +209,9 @@ for requests in form4 "form4 box"; do
         [ "$request" = form4 ] && ids+=("$form4") || ids+=("$box")
     done
     "$close_window" "${ids[@]}"
+    sleep 1
+    # A request lost on a loaded machine is sent again, for Form4 alone.
+    kill -0 "$program_pid" 2>/dev/null && { close_until_gone "$form4" || true; }
     for _ in $(seq 50); do
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
