@@ -63,3 +63,20 @@ stop_window_manager() {
         window_manager_pid=
     fi
 }
+
+# For the program under test in sanitizer builds: libxkbcommon-x11 copies keymap names with
+# strndup from buffers that are not NUL-terminated, which is legal but trips ASan's strict
+# string checks.
+relax_sanitizer_string_checks() {
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    fi
+}
+
+# Ends the program under test (program_pid), if it still runs, the window manager and the
+# display; for a trap on EXIT.
+stop_program_and_display() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+    stop_window_manager
+    stop_virtual_display
+}

@@ -17,8 +17,6 @@ using namespace quenlor::testing;
 
 namespace {
 
-const Form forms[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck, Form::About};
-
 // The texts a control shows in its own font: a label's or button's text, a list's entries, the
 // titles of a menu bar and the items of a menu.
 QStringList textsOf(const QWidget* control) {
@@ -57,19 +55,12 @@ class FacesAndBoxesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        for (Form form : forms)
-            navigator.show(form);
-        QTest::mouseClick(control<QPushButton>(navigator.window(Form::SelfCheck), "Command2"),
-                          Qt::LeftButton);
-        for (Form form : forms)
-            QVERIFY(QTest::qWaitForWindowExposed(navigator.window(form)));
-    }
+    void initTestCase() { showEveryWindow(navigator); }
 
     void cyrillicTextsAreInOneCyrillicFace_data() {
         QTest::addColumn<QString>("path");
         QList<const QWidget*> found;
-        for (Form form : forms) {
+        for (Form form : everyForm) {
             const FormWindow* window = navigator.window(form);
             for (const QWidget* widget : window->findChildren<QWidget*>()) {
                 if (!hasCyrillic(textsOf(widget)))

@@ -13,8 +13,6 @@ using namespace quenlor::testing;
 
 namespace {
 
-const Form forms[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck, Form::About};
-
 // No word wider than the box, and no ink of the wrapped lines below it: a line without
 // descenders may end at its baseline, as "саженей" under "Косых" does in its box on Form1.
 bool textFits(const QLabel* label) {
@@ -55,17 +53,10 @@ class HighDpiTest : public QObject {
     Navigator navigator;
 
 private slots:
-    void initTestCase() {
-        for (Form form : forms)
-            navigator.show(form);
-        QTest::mouseClick(control<QPushButton>(navigator.window(Form::SelfCheck), "Command2"),
-                          Qt::LeftButton);
-        for (Form form : forms)
-            QVERIFY(QTest::qWaitForWindowExposed(navigator.window(form)));
-    }
+    void initTestCase() { showEveryWindow(navigator); }
 
     void runsAtTwiceTheScale() {
-        for (Form form : forms)
+        for (Form form : everyForm)
             QCOMPARE(navigator.window(form)->devicePixelRatio(), 2.0);
     }
 
@@ -89,7 +80,7 @@ private slots:
     void everyTextFitsItsBox_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
-        for (Form form : forms) {
+        for (Form form : everyForm) {
             const FormWindow* window = navigator.window(form);
             for (const QLabel* label : window->findChildren<QLabel*>())
                 if (!label->text().isEmpty())

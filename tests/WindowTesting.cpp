@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace quenlor::testing {
 
@@ -30,6 +31,16 @@ void retype(QWidget* textBox, const QString& text) {
     QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(textBox, Qt::Key_Delete);
     QTest::keyClicks(textBox, text);
+}
+
+void showEveryWindow(Navigator& navigator) {
+    for (Form form : everyForm)
+        navigator.show(form);
+    QTest::mouseClick(control<QPushButton>(navigator.window(Form::SelfCheck), "Command2"),
+                      Qt::LeftButton);
+    for (Form form : everyForm)
+        if (!QTest::qWaitForWindowExposed(navigator.window(form)))
+            qFatal("window %d did not come on screen", static_cast<int>(form));
 }
 
 Form formNamed(const QString& name) {

@@ -28,4 +28,10 @@ void runCommand(Navigator& navigator, const QString& command);
 
 Form formNamed(const QString& name);
 
+inline constexpr Form everyForm[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck,
+                                     Form::About};
+// Shows all five windows, the self-check with its formula sheet, and waits until each is on
+// screen; fails the test otherwise.
+void showEveryWindow(Navigator& navigator);
+
 } // namespace quenlor::testing

@@ -11,16 +11,9 @@ program=$1
 mode=${2:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+relax_sanitizer_string_checks
 
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    stop_window_manager
-    stop_virtual_display
-}
-trap cleanup EXIT
+trap stop_program_and_display EXIT
 
 form1="Перевод единиц измерения"
 form2="Физические константы"

@@ -10,11 +10,7 @@ scale=${3:-1}
 screenshot=${4:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-# In sanitizer builds: libxkbcommon-x11 copies keymap names with strndup from buffers that are not
-# NUL-terminated, which is legal but trips ASan's strict string checks.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+relax_sanitizer_string_checks
 
 work=$(mktemp -d)
 cleanup() {

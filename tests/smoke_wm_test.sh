@@ -17,20 +17,28 @@ screen=${3:-1280x1024}
 scale=${4:-1}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+relax_sanitizer_string_checks
 
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    stop_window_manager
-    stop_virtual_display
-}
-trap cleanup EXIT
+trap stop_program_and_display EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# Waits at most five seconds for the program to end, and fails unless it ends with 0.
+# Usage: expect_program_ends WHAT (what made it end, for the messages).
+expect_program_ends() {
+    local status=0
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after $1"
+    wait "$program_pid" || status=$?
+    program_pid=
+    echo "exit status after $1: $status"
+    [ "$status" -eq 0 ] || fail "the program ended with $status after $1"
 }
 
 start_virtual_display "$screen"
@@ -181,21 +189,11 @@ close_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
 [ -z "$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null || true)" ] ||
     fail "a box opened after the self-check window was closed"
 close_until_gone "$form3" "$form5" || true
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program hangs after its last windows were closed"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-echo "exit status: $status"
-[ "$status" -eq 0 ] || fail "the program ended with $status"
+expect_program_ends "its last windows were closed"
 
-# The frame's close button of Form4 while a question's box is open, alone and with the box's
-# request after it: the run stops, the box goes with Form4, and the program, with no window left
-# on screen, ends with 0.
-for requests in form4 "form4 box"; do
+# Starts the program afresh, moves to Form4 by the menu and starts a test: form4 and box hold
+# the window and the first question's box.
+start_test_run() {
     QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
     program_pid=$!
     form1=$(wait_for_window "Перевод единиц измерения")
@@ -203,6 +201,13 @@ for requests in form4 "form4 box"; do
     form4=$(wait_for_window "Самопроверка")
     xdotool windowactivate --sync "$form4" key space
     box=$(wait_for_box) || fail "the first question's box did not open"
+}
+
+# The frame's close button of Form4 while a question's box is open, alone and with the box's
+# request after it: the run stops, the box goes with Form4, and the program, with no window left
+# on screen, ends with 0.
+for requests in form4 "form4 box"; do
+    start_test_run
     sleep 0.3
     ids=()
     for request in $requests; do
@@ -212,28 +217,12 @@ for requests in form4 "form4 box"; do
     sleep 1
     # A request lost on a loaded machine is sent again, for Form4 alone.
     kill -0 "$program_pid" 2>/dev/null && { close_until_gone "$form4" || true; }
-    for _ in $(seq 50); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program_pid" 2>/dev/null &&
-        fail "closing Form4 ($requests) while its box is open left the program running"
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    echo "Form4 closed ($requests) under its box: exit status $status"
-    [ "$status" -eq 0 ] || fail "the program ended with $status"
+    expect_program_ends "Form4 was closed ($requests) under its box"
 done
 
 # A run answered to its end: the message box lies on the screen too. The desktop session ends
 # (SIGTERM to the session's processes) while it is open: the program ends with 0.
-QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
-form1=$(wait_for_window "Перевод единиц измерения")
-choose_menu_item "$form1" 2 # "Самопроверка"
-form4=$(wait_for_window "Самопроверка")
-xdotool windowactivate --sync "$form4" key space
-box=$(wait_for_box) || fail "the first question's box did not open"
+start_test_run
 for question in $(seq 2 12); do
     sleep 0.2
     xdotool windowactivate --sync "$box" key Return
@@ -245,13 +234,4 @@ box=$(wait_for_window "конец опроса") || fail "the message box did no
 sleep 0.5
 check_box_on_screen "$box" "message box"
 kill -TERM "$program_pid"
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after the session ended"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-echo "exit status at the end of the session: $status"
-[ "$status" -eq 0 ]
+expect_program_ends "the session ended"
