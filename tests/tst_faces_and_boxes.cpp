@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "WindowTesting.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
@@ -50,6 +51,7 @@ class FacesAndBoxesTest : public QObject {
     Q_OBJECT
 
     Navigator navigator;
+    QFont applicationFont;
 
     const QWidget* controlNamed(const QString& path) const {
         const QStringList parts = path.split('/');
@@ -58,6 +60,7 @@ class FacesAndBoxesTest : public QObject {
 
 private slots:
     void initTestCase() {
+        applicationFont = QApplication::font();
         for (Form form : forms)
             navigator.show(form);
         QTest::mouseClick(control<QPushButton>(navigator.window(Form::SelfCheck), "Command2"),
@@ -109,6 +112,29 @@ private slots:
         QFETCH(QString, path);
         // The nearest informal face with Cyrillic letters that Debian has.
         QCOMPARE(QFontInfo(controlNamed(path)->font()).family(), "Fantasque Sans Mono");
+    }
+
+    // Boxes, menus and tooltips take the application's font; building a window only lends it.
+    void windowsLeaveTheApplicationFont() { QCOMPARE(QApplication::font(), applicationFont); }
+
+    // Every entry of a list is as high as its own text needs: a list stacks its entries by the
+    // height of its first one.
+    void listEntriesHaveTheirOwnHeight_data() {
+        QTest::addColumn<QString>("path");
+        for (Form form : forms)
+            for (const QListWidget* list : navigator.window(form)->findChildren<QListWidget*>()) {
+                const QString path = list->window()->objectName() + '/' + list->objectName();
+                QTest::newRow(qPrintable(path)) << path;
+            }
+    }
+    void listEntriesHaveTheirOwnHeight() {
+        QFETCH(QString, path);
+        const auto* list = qobject_cast<const QListWidget*>(controlNamed(path));
+        QVERIFY(list);
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex entry = list->model()->index(row, 0);
+            QCOMPARE(list->visualRect(entry).height(), list->sizeHintForIndex(entry).height());
+        }
     }
 
     void labelsPastTheClientAreaKeepTheirSize_data() {

@@ -130,7 +130,13 @@ QWidget* FormWindow::addLine(const QString& name, QPoint fromTwips, QPoint toTwi
 }
 
 QLineEdit* FormWindow::addTextBox(const QString& name, const QRect& place) {
+    // A line edit lays its empty text out once in the application's font before it takes the
+    // window's. Lent the window's font meanwhile, it loads no other face: the application's is
+    // left for the boxes and menus that show it, and the start window is on screen sooner.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(font());
     auto* textBox = new QLineEdit(clientArea);
+    QGuiApplication::setFont(applicationFont);
     textBox->setObjectName(name);
     textBox->setGeometry(place);
     return textBox;
