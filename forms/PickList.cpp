@@ -7,6 +7,9 @@ namespace quenlor {
 
 PickList::PickList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line in the list's one face, so the list stacks them by the height of
+    // the first rather than measuring each one, which is a good part of building a window.
+    setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         pressOnSelected = false;
         if (const int row = selectedRow(); row >= 0)

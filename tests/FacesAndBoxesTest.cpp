@@ -102,6 +102,26 @@ private slots:
         QCOMPARE(QFontInfo(controlNamed(path)->font()).family(), "Fantasque Sans Mono");
     }
 
+    // Every entry of a list is as high as its own text needs: a list stacks its entries by the
+    // height of its first one.
+    void listEntriesHaveTheirOwnHeight_data() {
+        QTest::addColumn<QString>("path");
+        for (Form form : everyForm)
+            for (const QListWidget* list : navigator.window(form)->findChildren<QListWidget*>()) {
+                const QString path = list->window()->objectName() + '/' + list->objectName();
+                QTest::newRow(qPrintable(path)) << path;
+            }
+    }
+    void listEntriesHaveTheirOwnHeight() {
+        QFETCH(QString, path);
+        const auto* list = qobject_cast<const QListWidget*>(controlNamed(path));
+        QVERIFY(list);
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex entry = list->model()->index(row, 0);
+            QCOMPARE(list->visualRect(entry).height(), list->sizeHintForIndex(entry).height());
+        }
+    }
+
     void labelsPastTheClientAreaKeepTheirSize_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QRect>("place");
