@@ -1,8 +1,9 @@
 // The conversion window: each list runs its core operation on its panel's text box when the
 // user picks an entry, and writes exactly its own result labels.
 
-#include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+
+#include "tests/WindowTesting.h"
 #include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
