@@ -23,9 +23,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 
 class CloseRequestFilter : public QAbstractNativeEventFilter {
 public:
-    explicit CloseRequestFilter(xcb_connection_t* connection)
-        : protocols(atomNamed(connection, "WM_PROTOCOLS")),
-          deleteWindow(atomNamed(connection, "WM_DELETE_WINDOW")) {}
+    explicit CloseRequestFilter(xcb_connection_t* connection) : connection(connection) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t")
@@ -33,12 +31,13 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
             return false;
-        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-        if (request->format != 32 || request->type != protocols ||
-            request->data.data32[0] != deleteWindow)
-            return false;
+        // Only a window behind a modal box needs this; without one, Qt handles the request.
         const QWindow* modal = QGuiApplication::modalWindow();
         if (!modal)
+            return false;
+        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+        if (request->format != 32 || request->type != atom(protocols, "WM_PROTOCOLS") ||
+            request->data.data32[0] != atom(deleteWindow, "WM_DELETE_WINDOW"))
             return false;
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             if (window->winId() != request->window)
@@ -53,8 +52,16 @@ public:
     }
 
 private:
-    const xcb_atom_t protocols;
-    const xcb_atom_t deleteWindow;
+    // Asked of the X server the first time a box is open, not at start-up.
+    xcb_atom_t atom(xcb_atom_t& known, const char* name) {
+        if (known == XCB_ATOM_NONE)
+            known = atomNamed(connection, name);
+        return known;
+    }
+
+    xcb_connection_t* const connection;
+    xcb_atom_t protocols = XCB_ATOM_NONE;
+    xcb_atom_t deleteWindow = XCB_ATOM_NONE;
 };
 
 } // namespace
