@@ -45,7 +45,9 @@ int main(int argc, char* argv[]) {
         xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&event));
     }
-    xcb_flush(connection);
+    // A round trip before disconnecting: the server may drop requests that are still unread
+    // when it sees the connection close.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
     return 0;
 }

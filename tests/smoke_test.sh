@@ -37,15 +37,10 @@ if [ "$width" -ne $((641 * scale)) ] || [ "$height" -le $((522 * scale)) ] ||
     exit 1
 fi
 
-# The request is sent again every two seconds: under a heavily loaded parallel test run the
-# first one was seen to go unanswered twice in many runs.
-for attempt in 1 2 3 4 5; do
-    "$close_window" "$window" 2>/dev/null || true
-    for _ in $(seq 20); do
-        kill -0 "$program_pid" 2>/dev/null || break 2
-        sleep 0.1
-    done
-    echo "close request $attempt went unanswered" >&2
+"$close_window" "$window"
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
 done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "FAIL: the program still runs after its window was closed" >&2

@@ -167,28 +167,25 @@ check_box_on_screen "$box" "box of question 3"
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the box and Form4 were closed"
 
-# Sends the requests again every second until the windows are gone, at most five times: under
-# a loaded machine a request was seen to go unanswered now and then.
-close_until_gone() {
-    local attempt id open
-    for attempt in 1 2 3 4 5; do
-        open=()
+# Waits at most five seconds for the windows to leave the screen.
+wait_until_gone() {
+    local id open
+    for _ in $(seq 50); do
+        open=
         for id in "$@"; do
-            xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && open+=("$id")
+            xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && open=yes
         done
-        [ ${#open[@]} -eq 0 ] && return 0
-        [ "$attempt" -gt 1 ] && echo "close request went unanswered, sent again" >&2
-        "$close_window" "${open[@]}"
-        sleep 1
+        [ -z "$open" ] && return 0
+        sleep 0.1
     done
     return 1
 }
 
 # The program still answers: the box and Form4 go, and closing its last windows ends it with 0.
-close_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
+wait_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
 [ -z "$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null || true)" ] ||
     fail "a box opened after the self-check window was closed"
-close_until_gone "$form3" "$form5" || true
+"$close_window" "$form3" "$form5"
 expect_program_ends "its last windows were closed"
 
 # Starts the program afresh, moves to Form4 by the menu and starts a test: form4 and box hold
@@ -214,9 +211,6 @@ for requests in form4 "form4 box"; do
         [ "$request" = form4 ] && ids+=("$form4") || ids+=("$box")
     done
     "$close_window" "${ids[@]}"
-    sleep 1
-    # A request lost on a loaded machine is sent again, for Form4 alone.
-    kill -0 "$program_pid" 2>/dev/null && { close_until_gone "$form4" || true; }
     expect_program_ends "Form4 was closed ($requests) under its box"
 done
 
