@@ -6,25 +6,18 @@
 #include "forms/Picture.h"
 #include "forms/PushButton.h"
 #include "forms/ResultLabel.h"
+#include "forms/ScreenPlacement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
-#include <QWindow>
-#include <algorithm>
 
 namespace quenlor {
 namespace {
-
-// The frame the window manager gave the last window it framed: the best guess for the next
-// window's frame before its own is known.
-QMargins lastKnownFrame;
 
 // Names a control and puts it in its box.
 template <typename Control>
@@ -66,6 +59,7 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     // The window takes the size of its client area plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new FocusKeeper(this);
+    new ScreenPlacement(this);
 }
 
 QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
@@ -154,65 +148,6 @@ QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
 QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
                                 const QString& resource) {
     return namedInBox(new Picture(resource, clientArea), name, place);
-}
-
-void FormWindow::showEvent(QShowEvent* event) {
-    if (!placed) {
-        placed = true;
-        placeOnScreen(hasWholeFrame() ? frameMargins() : lastKnownFrame);
-        // The window manager frames the window only once it is mapped: from its first exposure
-        // on, the frame is known.
-        if (QWindow* handle = windowHandle())
-            handle->installEventFilter(this);
-    }
-    QMainWindow::showEvent(event);
-}
-
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() &&
-        (event->type() == QEvent::Expose || event->type() == QEvent::Move))
-        placeWithRealFrame();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// Centred again with the real frame when it differs from the one assumed.
-void FormWindow::placeWithRealFrame() {
-    if (!hasWholeFrame())
-        return;
-    lastKnownFrame = frameMargins();
-    if (lastKnownFrame != placedWithFrame)
-        placeOnScreen(lastKnownFrame);
-}
-
-QMargins FormWindow::frameMargins() const {
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-// While the window manager is still framing the window, the toolkit may see a frame that is not
-// yet whole, with negative margins; a hidden window has none.
-bool FormWindow::hasWholeFrame() const {
-    const QMargins frame = frameMargins();
-    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-           frame.bottom() >= 0;
-}
-
-// Centred as a whole, frame included, on the available area of the screen the window opens
-// on. A window larger than that area keeps its frame's top-left corner on it, so that its
-// title and menu bar stay within reach.
-void FormWindow::placeOnScreen(const QMargins& frame) {
-    placedWithFrame = frame;
-    const QScreen* onScreen = screen();
-    if (!onScreen)
-        return;
-    const QRect available = onScreen->availableGeometry();
-    const QSize frameSize = size().grownBy(frame);
-    const QPoint centred =
-        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
-                                     (available.height() - frameSize.height()) / 2);
-    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
-                              std::max(centred.y(), available.top()));
-    // The client's own place: it does not depend on what the toolkit knows of the frame yet.
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
 #include <QString>
 
@@ -82,20 +81,12 @@ public:
     QWidget* addPicture(const QString& name, const TwipsRect& place, const QString& resource);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void placeLabel(QLabel* label, const QString& name, const TwipsRect& place);
-    void placeOnScreen(const QMargins& frame);
-    void placeWithRealFrame();
-    QMargins frameMargins() const;
-    bool hasWholeFrame() const;
 
     QWidget* clientArea;
-    bool placed = false;
-    QMargins placedWithFrame;
     bool closed = false;
     int keptAlive = 0;
 };

@@ -1,0 +1,105 @@
+#include "forms/ScreenPlacement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+
+namespace quenlor {
+namespace {
+
+// The frame the window manager gave the last window it framed: the best guess for the next
+// window's frame before its own is known.
+QMargins lastKnownFrame;
+
+// How long a window's place must stay unchanged before it is checked, and how often a wrong
+// place is corrected.
+constexpr int stillMilliseconds = 300;
+constexpr int maxCorrections = 3;
+
+} // namespace
+
+ScreenPlacement::ScreenPlacement(QWidget* window) : QObject(window), window(window) {
+    stillness.setSingleShot(true);
+    stillness.setInterval(stillMilliseconds);
+    connect(&stillness, &QTimer::timeout, this, &ScreenPlacement::checkPlace);
+    window->installEventFilter(this);
+}
+
+bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window && event->type() == QEvent::Show && !placed) {
+        placed = true;
+        place(hasWholeFrame() ? frameMargins() : lastKnownFrame);
+        // The window manager frames the window only once it is mapped: from its first exposure
+        // on, the frame is known.
+        if (QWindow* handle = window->windowHandle())
+            handle->installEventFilter(this);
+    } else if (watched == window->windowHandle() &&
+               (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+        placeWithRealFrame();
+        if (!settled)
+            stillness.start();
+    }
+    return false;
+}
+
+// The client's own place is set: it does not depend on what the toolkit knows of the frame yet.
+// The size is the window's fixed one; the toolkit may briefly report another before the window
+// system has taken it.
+void ScreenPlacement::place(const QMargins& frame) {
+    placedWithFrame = frame;
+    const QScreen* onScreen = window->screen();
+    if (!onScreen)
+        return;
+    const QRect available = onScreen->availableGeometry();
+    const QSize clientSize = window->minimumSize();
+    const QSize frameSize = clientSize.grownBy(frame);
+    const QPoint centred =
+        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                     (available.height() - frameSize.height()) / 2);
+    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
+                              std::max(centred.y(), available.top()));
+    placedAt = frameTopLeft + QPoint(frame.left(), frame.top());
+    window->setGeometry(QRect(placedAt, clientSize));
+}
+
+// Placed again with the real frame when it differs from the one assumed.
+void ScreenPlacement::placeWithRealFrame() {
+    if (!hasWholeFrame())
+        return;
+    lastKnownFrame = frameMargins();
+    if (lastKnownFrame != placedWithFrame)
+        place(lastKnownFrame);
+}
+
+// Where the window system last reported the window, against where it was asked to be; a pixel
+// either way comes from rounding at a scale factor.
+void ScreenPlacement::checkPlace() {
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !hasWholeFrame())
+        return;
+    const QPoint off = handle->position() - placedAt;
+    if ((std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1) || corrections == maxCorrections) {
+        settled = true;
+        return;
+    }
+    ++corrections;
+    place(frameMargins());
+}
+
+QMargins ScreenPlacement::frameMargins() const {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// While the window manager is still framing the window, the toolkit may see a frame that is not
+// yet whole, with negative margins; a hidden window has none.
+bool ScreenPlacement::hasWholeFrame() const {
+    const QMargins frame = frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
+} // namespace quenlor
