@@ -5,7 +5,10 @@
 start_virtual_display() {
     local number_file size=${1:-1280x1024}
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" 2>/dev/null &
+    # -noreset: by default the server resets when its last client leaves, and a client that
+    # connects meanwhile is turned away; a probe such as xprop that ends before the window
+    # manager has connected would make it fail to start.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
     virtual_display_pid=$!
     for _ in $(seq 100); do
         [ -s "$number_file" ] && break
@@ -18,14 +21,6 @@ start_virtual_display() {
     fi
     export DISPLAY=":$(head -n1 "$number_file")"
     rm -f "$number_file"
-    # With other servers starting at the same moment, the first clients may still be turned
-    # away after the number is out; the display is up once one gets in.
-    for _ in $(seq 50); do
-        xprop -root >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb does not accept clients" >&2
-    return 1
 }
 
 stop_virtual_display() {
@@ -54,17 +49,11 @@ wait_for_window() {
 # Starts openbox on DISPLAY, so that windows get frames, focus and close buttons as on a desktop;
 # its pid goes into window_manager_pid. Waits until it has taken the screen.
 start_window_manager() {
-    local attempt
-    for attempt in 1 2 3; do
-        openbox --sm-disable >/dev/null 2>&1 &
-        window_manager_pid=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            # Gone before it took the screen: it could not connect; it is started again.
-            kill -0 "$window_manager_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$window_manager_pid" 2>/dev/null && break
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
     done
     echo "openbox did not start" >&2
     return 1
