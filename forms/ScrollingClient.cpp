@@ -53,6 +53,8 @@ void ScrollingClient::scroll() {
     area->setWidget(client);
     scroller = area;
     window->setCentralWidget(area);
+    // Shown now, not once the event loop comes round, so that the window takes its size at once.
+    area->show();
     if (focused)
         focused->setFocus();
 }
