@@ -2,8 +2,8 @@
 // given two screens side by side (two-screens.json): a large one, first and primary, where every
 // window fits, and a small one of 640 × 480. A window taken to the small screen that does not fit
 // there is limited to its available area, and its client area scrolls below the menu bar so that
-// every control can be reached; back on the large screen it is as before, to the pixel. A box open
-// on the screen a window leaves goes along onto the available area of its new screen.
+// every control can be reached; back on the large screen it is as before. A box taken to the
+// small screen is put back on its available area.
 
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "tests/WindowTesting.h"
@@ -46,9 +46,13 @@ QScrollArea* scrollerOf(const FormWindow* window) {
     return qobject_cast<QScrollArea*>(window->centralWidget());
 }
 
-// A control's box as the scroll area's viewport shows it.
-QRect shownBox(const QScrollArea* scroller, const QWidget* control) {
-    return QRect(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+// Whether the window shows the whole of a control: within the scroll area's viewport when it
+// scrolls, within its client area otherwise.
+bool whollyShown(const FormWindow* window, const QWidget* control) {
+    const QScrollArea* scroller = scrollerOf(window);
+    const QWidget* view = scroller ? scroller->viewport() : window->client();
+    return QRect(view->mapTo(window, QPoint(0, 0)), view->size())
+        .contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
 }
 
 // The window as it is on a screen with room for it: the client area its central widget, at its
@@ -121,24 +125,35 @@ private slots:
         checkUnlimited(window, client);
     }
 
-    // In the keyboard order, each control of the conversion window that takes the focus scrolls
-    // wholly into view, down to the last one, the inverse functions' list at the bottom right.
-    void focusScrollsIntoView() {
+    // In the keyboard order, each control of the conversion window that takes the focus is shown
+    // wholly, scrolled into view on the small screen, down to the last one, the inverse
+    // functions' list at the bottom right, and round to the first. The order stays the one the
+    // window has without scrolling, and stays so once the window is back on the large screen.
+    void keyboardOrderScrollsIntoView_data() {
+        QTest::addColumn<bool>("backOnLarge");
+        QTest::newRow("small screen") << false;
+        QTest::newRow("back on the large screen") << true;
+    }
+    void keyboardOrderScrollsIntoView() {
+        QFETCH(bool, backOnLarge);
         FormWindow* window = limitedConversionWindow();
-        QScrollArea* scroller = scrollerOf(window);
+        QVERIFY(!whollyShown(window, control<QWidget>(window, "arco")));
+        if (backOnLarge) {
+            dragOnto(window, largeScreen());
+            QTRY_VERIFY(!scrollerOf(window));
+        }
         QApplication::setActiveWindow(window);
         QTRY_VERIFY(window->isActiveWindow());
-        QWidget* last = control<QWidget>(window, "arco");
-        QVERIFY(!scroller->viewport()->rect().contains(shownBox(scroller, last)));
         control<QLineEdit>(window, "Text1")->setFocus(Qt::TabFocusReason);
-        for (int step = 0; step < 12 && QApplication::focusWidget() != last; ++step)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), last);
-        QVERIFY(scroller->viewport()->rect().contains(shownBox(scroller, last)));
-        // And back to the first: the view follows up again.
-        QWidget* first = control<QWidget>(window, "Text1");
-        first->setFocus(Qt::MouseFocusReason);
-        QVERIFY(scroller->viewport()->rect().contains(shownBox(scroller, first)));
+        const QStringList order{"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",
+                                "List2", "Text5", "sinco", "Text6", "arco",  "Text1"};
+        for (const QString& name : order) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), name);
+            QVERIFY2(whollyShown(window, focused), qPrintable(name));
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
     }
 
     // The angle strip's results, below the first view, are reached by the wheel and the scroll
@@ -147,7 +162,7 @@ private slots:
         FormWindow* window = limitedConversionWindow();
         QScrollArea* scroller = scrollerOf(window);
         QWidget* result = control<QWidget>(window, "sino");
-        QVERIFY(!scroller->viewport()->rect().contains(shownBox(scroller, result)));
+        QVERIFY(!whollyShown(window, result));
         // The labels leave a turn of the wheel over them to their parents; Qt Test cannot make
         // such a turn come from the window system, so it is given to the viewport, where it
         // arrives from a caption.
@@ -159,15 +174,15 @@ private slots:
             QApplication::sendEvent(viewport, &wheel);
         }
         QCOMPARE(scroller->verticalScrollBar()->value(), scroller->verticalScrollBar()->maximum());
-        QVERIFY(scroller->viewport()->rect().contains(shownBox(scroller, result)));
+        QVERIFY(whollyShown(window, result));
         scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
-        QVERIFY(scroller->viewport()->rect().contains(
-            shownBox(scroller, control<QWidget>(window, "arc"))));
+        QVERIFY(whollyShown(window, control<QWidget>(window, "arc")));
     }
 
-    // A box open over a window whose screen goes away from under it: the box follows the window
-    // onto the available area of its new screen, by the same rule as the windows.
-    void boxFollowsOntoNewScreen() {
+    // The self-check's real message box, open over Form4 and taken to the small screen, where
+    // its old place is off the available area: it is put back on it, centred, by the windows'
+    // rule.
+    void boxComesBackOnItsNewScreen() {
         FormWindow* window = navigator->window(Form::SelfCheck);
         QtSelfCheckDialogs dialogs;
         bool checked = false;
