@@ -7,6 +7,7 @@
 #include "forms/PushButton.h"
 #include "forms/ResultLabel.h"
 #include "forms/ScreenPlacement.h"
+#include "forms/ScrollingClient.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -56,10 +57,12 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     palette.setColor(QPalette::Window, background);
     clientArea->setPalette(palette);
     setCentralWidget(clientArea);
-    // The window takes the size of its client area plus the menu bar, and cannot be resized.
+    // The window takes the size of its client area plus the menu bar, or on a screen too small
+    // for that the room the screen has, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new FocusKeeper(this);
-    new ScreenPlacement(this);
+    auto* scrolling = new ScrollingClient(this, clientArea);
+    new ScreenPlacement(this, [scrolling](const QSize& room) { scrolling->fitInto(room); });
 }
 
 QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {

@@ -1,5 +1,7 @@
 #include "forms/ScreenPlacement.h"
 
+#include "forms/AvailableAreaWatch.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -21,11 +23,35 @@ constexpr int maxCorrections = 3;
 
 } // namespace
 
-ScreenPlacement::ScreenPlacement(QWidget* window) : QObject(window), window(window) {
+QPoint frameTopLeftOn(const QRect& available, const QSize& frameSize) {
+    const QPoint centred =
+        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                     (available.height() - frameSize.height()) / 2);
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
+void keepBoxOnScreen(QWidget* box) {
+    new AvailableAreaWatch(box, [box] {
+        const QScreen* onScreen = box->screen();
+        if (!box->isVisible() || !onScreen)
+            return;
+        const QRect available = onScreen->availableGeometry();
+        const QRect frame = box->frameGeometry();
+        if (!available.contains(frame))
+            box->move(frameTopLeftOn(available, frame.size()));
+    });
+}
+
+ScreenPlacement::ScreenPlacement(QWidget* window, std::function<void(const QSize&)> fitInto)
+    : QObject(window), window(window), fitInto(std::move(fitInto)) {
     stillness.setSingleShot(true);
     stillness.setInterval(stillMilliseconds);
     connect(&stillness, &QTimer::timeout, this, &ScreenPlacement::checkPlace);
     window->installEventFilter(this);
+    new AvailableAreaWatch(window, [this] {
+        if (placed && this->window->isVisible())
+            keepOnScreen();
+    });
 }
 
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -36,6 +62,8 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
         // on, the frame is known.
         if (QWindow* handle = window->windowHandle())
             handle->installEventFilter(this);
+    } else if (watched == window && event->type() == QEvent::Show) {
+        keepOnScreen();
     } else if (watched == window->windowHandle() &&
                (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         placeWithRealFrame();
@@ -54,15 +82,26 @@ void ScreenPlacement::place(const QMargins& frame) {
     if (!onScreen)
         return;
     const QRect available = onScreen->availableGeometry();
+    fitInto(available.size().shrunkBy(frame));
     const QSize clientSize = window->minimumSize();
-    const QSize frameSize = clientSize.grownBy(frame);
-    const QPoint centred =
-        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
-                                     (available.height() - frameSize.height()) / 2);
-    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
-                              std::max(centred.y(), available.top()));
-    placedAt = frameTopLeft + QPoint(frame.left(), frame.top());
+    placedAt =
+        frameTopLeftOn(available, clientSize.grownBy(frame)) + QPoint(frame.left(), frame.top());
     window->setGeometry(QRect(placedAt, clientSize));
+}
+
+// Placed again when the window no longer fits its place: off its screen's available area, or
+// given another size by that area.
+void ScreenPlacement::keepOnScreen() {
+    const QScreen* onScreen = window->screen();
+    if (!onScreen)
+        return;
+    const QRect available = onScreen->availableGeometry();
+    const QMargins frame = hasWholeFrame() ? frameMargins() : lastKnownFrame;
+    const QSize before = window->minimumSize();
+    fitInto(available.size().shrunkBy(frame));
+    if (window->minimumSize() != before ||
+        !available.contains(window->geometry().marginsAdded(frame)))
+        place(frame);
 }
 
 // Placed again with the real frame when it differs from the one assumed.

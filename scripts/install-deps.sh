@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
     libx11-dev libxdamage-dev libxtst-dev
     fonts-dejavu-core fonts-liberation fonts-fantasque-sans
-    xvfb xauth x11-utils imagemagick openbox xdotool xclip
+    xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool xclip
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file
 )

@@ -83,3 +83,58 @@ stop_program_and_display() {
     stop_window_manager
     stop_virtual_display
 }
+
+# Prints the work area of the screen as the window manager reports it (_NET_WORKAREA): x y w h.
+# Waits at most five seconds for the window manager to set it.
+work_area() {
+    for _ in $(seq 50); do
+        xprop -root _NET_WORKAREA | grep -q = && break
+        sleep 0.1
+    done
+    xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'
+}
+
+# Prints a window's frame, its client and the window manager's frame extents
+# (_NET_FRAME_EXTENTS) together: x y w h.
+frame_geometry() {
+    local id=$1 x y w h left right top bottom
+    read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4}
+        /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+        END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d ',' | grep . || echo 0 0 0 0)
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Succeeds when the window's whole frame lies on the work area.
+frame_on_work_area() {
+    local fx fy fw fh ax ay aw ah
+    read -r fx fy fw fh < <(frame_geometry "$1")
+    read -r ax ay aw ah < <(work_area)
+    [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
+        [ $((fy + fh)) -le $((ay + ah)) ]
+}
+
+# Waits at most five seconds for the window's whole frame to lie on the work area, as it does
+# once the window has been placed; says where it lies. Fails if it does not.
+# Usage: expect_frame_on_work_area ID WHAT
+expect_frame_on_work_area() {
+    local id=$1 what=$2
+    for _ in $(seq 25); do
+        frame_on_work_area "$id" && break
+        sleep 0.2
+    done
+    echo "$what: frame $(frame_geometry "$id" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
+        "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
+    frame_on_work_area "$id"
+}
+
+# Chooses item N (1 to 3) of a window's menu "Меню" by the keyboard: F10, then Down N times.
+choose_menu_item() {
+    local id=$1 item=$2
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    xdotool key F10
+    sleep 0.3
+    for _ in $(seq "$item"); do xdotool key Down; done
+    xdotool key Return
+}

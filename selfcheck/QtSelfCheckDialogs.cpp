@@ -1,5 +1,7 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 
+#include "forms/ScreenPlacement.h"
+
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -28,6 +30,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
     if (auto* label = box.findChild<QLabel*>())
         label->setWordWrap(true);
     box.setMaximumWidth(widthAvailableTo(parent));
+    keepBoxOnScreen(&box);
     openBox = &box;
     const bool accepted = box.exec() == QDialog::Accepted;
     return accepted ? box.textValue() : QString();
@@ -35,6 +38,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    keepBoxOnScreen(&box);
     openBox = &box;
     box.exec();
 }

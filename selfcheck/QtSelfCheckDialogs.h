@@ -8,7 +8,7 @@
 namespace quenlor {
 
 // The real boxes: QInputDialog titled with the application's name, its prompt wrapped to the
-// screen, and QMessageBox.
+// screen, and QMessageBox; each is put back on its screen when the screen changes under it.
 class QtSelfCheckDialogs final : public SelfCheckDialogs {
 public:
     QString askAnswer(QWidget* parent, const QString& prompt,

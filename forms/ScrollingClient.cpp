@@ -1,0 +1,74 @@
+#include "forms/ScrollingClient.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace quenlor {
+
+ScrollingClient::ScrollingClient(QMainWindow* window, QWidget* client)
+    : QObject(window), window(window), client(client) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (scroller && now && this->client->isAncestorOf(now))
+            scroller->ensureWidgetVisible(now);
+    });
+}
+
+void ScrollingClient::fitInto(const QSize& room) {
+    const QWidget* menu = window->menuWidget();
+    const QSize clientRoom(room.width(), room.height() - (menu ? menu->sizeHint().height() : 0));
+    QSize wanted = client->size();
+    if (wanted.width() <= clientRoom.width() && wanted.height() <= clientRoom.height()) {
+        unscroll();
+    } else {
+        scroll();
+        // A scroll bar across one side takes room from the other; it is given back when there
+        // is room for it.
+        const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                       scroller->verticalScrollBar());
+        if (wanted.width() > clientRoom.width())
+            wanted.rheight() += bar;
+        if (wanted.height() > clientRoom.height())
+            wanted.rwidth() += bar;
+        scroller->setFixedSize(wanted.boundedTo(clientRoom));
+    }
+    // The window takes its new fixed size now, before it is placed.
+    window->layout()->invalidate();
+    window->layout()->activate();
+}
+
+void ScrollingClient::scroll() {
+    if (scroller)
+        return;
+    auto* area = new QScrollArea;
+    area->setObjectName(window->objectName() + QStringLiteral("Scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    // The controls keep the keyboard order they have without it.
+    area->setFocusPolicy(Qt::NoFocus);
+    QWidget* focused = window->focusWidget();
+    window->takeCentralWidget();
+    area->setWidget(client);
+    scroller = area;
+    window->setCentralWidget(area);
+    // Shown now, not once the event loop comes round, so that the window takes its size at once.
+    area->show();
+    if (focused)
+        focused->setFocus();
+}
+
+void ScrollingClient::unscroll() {
+    if (!scroller)
+        return;
+    QWidget* focused = window->focusWidget();
+    scroller->takeWidget();
+    // The scroll area it leaves is deleted once the event loop comes round.
+    window->setCentralWidget(client);
+    client->show();
+    if (focused)
+        focused->setFocus();
+}
+
+} // namespace quenlor

@@ -1,0 +1,220 @@
+// Whole windows on any screen, and screens that change under them. The offscreen platform is
+// given two screens side by side (two-screens.json): a large one, first and primary, where every
+// window fits, and a small one of 640 × 480. A window taken to the small screen that does not fit
+// there is limited to its available area, and its client area scrolls below the menu bar so that
+// every control can be reached; back on the large screen it is as before. A box taken to the
+// small screen is put back on its available area.
+
+#include "selfcheck/QtSelfCheckDialogs.h"
+#include "tests/WindowTesting.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <memory>
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+QScreen* largeScreen() {
+    return QGuiApplication::screens().at(0);
+}
+
+QScreen* smallScreen() {
+    return QGuiApplication::screens().at(1);
+}
+
+// Takes the window to a screen as a user drags it there: its frame's top-left corner a little
+// inside the screen's area.
+void dragOnto(QWidget* window, const QScreen* screen) {
+    window->move(screen->availableGeometry().topLeft() + QPoint(30, 20));
+}
+
+bool whollyOn(const QWidget* window, const QScreen* screen) {
+    return screen->availableGeometry().contains(window->frameGeometry());
+}
+
+QScrollArea* scrollerOf(const FormWindow* window) {
+    return qobject_cast<QScrollArea*>(window->centralWidget());
+}
+
+// Whether the window shows the whole of a control: within the scroll area's viewport when it
+// scrolls, within its client area otherwise.
+bool whollyShown(const FormWindow* window, const QWidget* control) {
+    const QScrollArea* scroller = scrollerOf(window);
+    const QWidget* view = scroller ? scroller->viewport() : window->client();
+    return QRect(view->mapTo(window, QPoint(0, 0)), view->size())
+        .contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+}
+
+// The window as it is on a screen with room for it: the client area its central widget, at its
+// own size, below the menu bar, with no scroll bar.
+void checkUnlimited(FormWindow* window, QSize client) {
+    QCOMPARE(window->centralWidget(), window->client());
+    QVERIFY(!window->findChild<QScrollArea*>());
+    QCOMPARE(window->client()->size(), client);
+    const int menuHeight = window->menuWidget() ? window->menuWidget()->height() : 0;
+    QCOMPARE(window->size(), client + QSize(0, menuHeight));
+    QCOMPARE(window->client()->pos(), QPoint(0, menuHeight));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        navigator = std::make_unique<Navigator>();
+        showEveryWindow(*navigator);
+    }
+    void cleanup() { navigator.reset(); }
+
+    // Client sizes are the forms' twips sizes over 15; on 640 × 480 less a frame, Form1 (641 ×
+    // 522 and its menu bar) and Form2 (648 wide) do not fit, the three others do.
+    void everyWindowStaysWhole_data() {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("limitedOnSmall");
+        QTest::newRow("Form1") << Form::Conversion << QSize(641, 522) << true;
+        QTest::newRow("Form2") << Form::Constants << QSize(648, 358) << true;
+        QTest::newRow("Form3") << Form::Help << QSize(203, 171) << false;
+        QTest::newRow("Form4") << Form::SelfCheck << QSize(496, 213) << false;
+        QTest::newRow("Form5") << Form::About << QSize(261, 153) << false;
+    }
+    void everyWindowStaysWhole() {
+        QFETCH(Form, form);
+        QFETCH(QSize, client);
+        QFETCH(bool, limitedOnSmall);
+        FormWindow* window = navigator->window(form);
+        QVERIFY(whollyOn(window, largeScreen()));
+        checkUnlimited(window, client);
+
+        dragOnto(window, smallScreen());
+        QTRY_COMPARE(window->screen(), smallScreen());
+        QTRY_VERIFY(whollyOn(window, smallScreen()));
+        QCOMPARE(scrollerOf(window) != nullptr, limitedOnSmall);
+        if (limitedOnSmall) {
+            QScrollArea* scroller = scrollerOf(window);
+            QCOMPARE(scroller->widget(), window->client());
+            QCOMPARE(window->client()->size(), client);
+            // The menu bar stays above the scrolled area, and the scroll bars reach every part
+            // of the client area.
+            QCOMPARE(window->menuBar()->geometry().bottom() + 1, scroller->geometry().top());
+            const QSize viewport = scroller->viewport()->size();
+            QCOMPARE(scroller->horizontalScrollBar()->maximum(), client.width() - viewport.width());
+            QCOMPARE(scroller->verticalScrollBar()->maximum(), client.height() - viewport.height());
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+        } else {
+            checkUnlimited(window, client);
+        }
+
+        dragOnto(window, largeScreen());
+        QTRY_COMPARE(window->screen(), largeScreen());
+        QTRY_VERIFY(!scrollerOf(window));
+        QVERIFY(whollyOn(window, largeScreen()));
+        checkUnlimited(window, client);
+    }
+
+    // In the keyboard order, each control of the conversion window that takes the focus is shown
+    // wholly, scrolled into view on the small screen, down to the last one, the inverse
+    // functions' list at the bottom right, and round to the first. The order stays the one the
+    // window has without scrolling, and stays so once the window is back on the large screen.
+    void keyboardOrderScrollsIntoView_data() {
+        QTest::addColumn<bool>("backOnLarge");
+        QTest::newRow("small screen") << false;
+        QTest::newRow("back on the large screen") << true;
+    }
+    void keyboardOrderScrollsIntoView() {
+        QFETCH(bool, backOnLarge);
+        FormWindow* window = limitedConversionWindow();
+        QVERIFY(!whollyShown(window, control<QWidget>(window, "arco")));
+        if (backOnLarge) {
+            dragOnto(window, largeScreen());
+            QTRY_VERIFY(!scrollerOf(window));
+        }
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        control<QLineEdit>(window, "Text1")->setFocus(Qt::TabFocusReason);
+        const QStringList order{"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",
+                                "List2", "Text5", "sinco", "Text6", "arco",  "Text1"};
+        for (const QString& name : order) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), name);
+            QVERIFY2(whollyShown(window, focused), qPrintable(name));
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    }
+
+    // The angle strip's results, below the first view, are reached by the wheel and the scroll
+    // bars.
+    void angleResultsScrollIntoView() {
+        FormWindow* window = limitedConversionWindow();
+        QScrollArea* scroller = scrollerOf(window);
+        QWidget* result = control<QWidget>(window, "sino");
+        QVERIFY(!whollyShown(window, result));
+        // The labels leave a turn of the wheel over them to their parents; Qt Test cannot make
+        // such a turn come from the window system, so it is given to the viewport, where it
+        // arrives from a caption.
+        QWidget* viewport = scroller->viewport();
+        const QPoint over = control<QWidget>(window, "Label3")->geometry().center();
+        for (int turn = 0; turn < 20; ++turn) {
+            QWheelEvent wheel(over, viewport->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QCOMPARE(scroller->verticalScrollBar()->value(), scroller->verticalScrollBar()->maximum());
+        QVERIFY(whollyShown(window, result));
+        scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+        QVERIFY(whollyShown(window, control<QWidget>(window, "arc")));
+    }
+
+    // The self-check's real message box, open over Form4 and taken to the small screen, where
+    // its old place is off the available area: it is put back on it, centred, by the windows'
+    // rule.
+    void boxComesBackOnItsNewScreen() {
+        FormWindow* window = navigator->window(Form::SelfCheck);
+        QtSelfCheckDialogs dialogs;
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QVERIFY(whollyOn(box, largeScreen()));
+            box->windowHandle()->setScreen(smallScreen());
+            QTRY_VERIFY(whollyOn(box, smallScreen()));
+            const QRect available = smallScreen()->availableGeometry();
+            const QPoint off = box->frameGeometry().center() - available.center();
+            QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
+            checked = true;
+            box->accept();
+        });
+        dialogs.showMessage(window, QStringLiteral("Текст"), QStringLiteral("Заголовок"));
+        QVERIFY(checked);
+    }
+
+private:
+    FormWindow* limitedConversionWindow() {
+        FormWindow* window = navigator->window(Form::Conversion);
+        dragOnto(window, smallScreen());
+        if (!QTest::qWaitFor(
+                [window] { return scrollerOf(window) && whollyOn(window, smallScreen()); }))
+            qFatal("Form1 was not limited to the small screen");
+        return window;
+    }
+
+    std::unique_ptr<Navigator> navigator;
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "ScreenFitTest.moc"

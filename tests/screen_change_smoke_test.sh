@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A screen that shrinks while the program runs, under a window manager (openbox) on a virtual
+# display: with Form4 and a question's box open on 1280×1024, the screen is switched by RandR to
+# a 640×480 mode, as when a projector is plugged in. Both must come back wholly onto the new work
+# area, and the box must still take its answer: the program goes on to the next question.
+# Usage: screen_change_smoke_test.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+
+relax_sanitizer_string_checks
+
+trap stop_program_and_display EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Prints the id of the open input box once it is on screen and is not the one given.
+wait_for_box() {
+    local previous=${1:-} id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ] && [ "$id" != "$previous" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+start_virtual_display 1280x1024
+start_window_manager
+LANG=ru_RU.UTF-8 "$program" &
+program_pid=$!
+
+form1=$(wait_for_window "Перевод единиц измерения")
+choose_menu_item "$form1" 2 # "Самопроверка"
+form4=$(wait_for_window "Самопроверка")
+expect_frame_on_work_area "$form4" "Form4 on 1280x1024" || fail "Form4 leaves the screen"
+# "Начать тест" has the focus: the first question's box opens.
+xdotool windowactivate --sync "$form4" key space
+box=$(wait_for_box) || fail "the first question's box did not open"
+expect_frame_on_work_area "$box" "box on 1280x1024" || fail "the box leaves the screen"
+sleep 0.5
+
+# Xvfb names its one output "screen"; it is asked for here rather than assumed.
+output=$(xrandr | awk '/ connected/ {print $1; exit}')
+[ -n "$output" ] || fail "xrandr reports no connected output"
+xrandr --newmode quenlor640x480 25.175 640 656 752 800 480 490 492 525
+xrandr --addmode "$output" quenlor640x480
+xrandr --output "$output" --mode quenlor640x480
+echo "output $output now $(xrandr | awk '/ connected/ {print $3; exit}')"
+
+expect_frame_on_work_area "$form4" "Form4 on 640x480" || fail "Form4 stays off the shrunk screen"
+expect_frame_on_work_area "$box" "box on 640x480" || fail "the box stays off the shrunk screen"
+
+# Its OK button is within reach: Return answers the question, and the next one's box opens.
+xdotool windowactivate --sync "$box" key Return
+next=$(wait_for_box "$box") || fail "the box did not take its answer after the screen shrank"
+expect_frame_on_work_area "$next" "next box on 640x480" || fail "the next box leaves the screen"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Whole windows on a screen too small for them, under a window manager (openbox) on a virtual
+# display. Every window the menus and the "?" button open must keep its whole frame, as the
+# window manager reports it, on the work area. Then the angle strip's results row of Form1, below
+# the first view where the window is limited to the screen, must come into view once the wheel
+# has scrolled the window's client area down: the row, as the window draws it on a display large
+# enough for the whole window, is looked for in a picture of the scrolled window.
+# Usage: screen_fit_smoke_test.sh PROGRAM SCREEN SCALE
+set -euo pipefail
+program=$1
+screen=$2
+scale=$3
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+
+relax_sanitizer_string_checks
+
+pictures=$(mktemp -d)
+trap 'stop_program_and_display; rm -rf "$pictures"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Device pixels of a length in device-independent pixels, at the scale.
+scaled() {
+    awk -v size="$1" -v scale="$scale" 'BEGIN {printf "%d", size * scale + 0.5}'
+}
+
+start_program() {
+    QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
+    program_pid=$!
+}
+
+stop_program() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+}
+
+# The results row of the angle strip, its caption "Результат:" and the label sino: 96 to 289
+# across, 17 to 34 above the client area's bottom edge (twips 1440 to 4335 across, 7320 to 7575
+# down, on a client area 7830 high).
+row_left=$(scaled 96)
+row_width=$(($(scaled 289) - row_left))
+row_from_bottom=$(scaled 34)
+row_height=$((row_from_bottom - $(scaled 17)))
+
+# The row as the whole window draws it, on a display with room for it and no window manager.
+start_virtual_display "$(scaled 1400)x$(scaled 1200)"
+start_program
+form1=$(wait_for_window "Перевод единиц измерения")
+sleep 1
+import -window "$form1" "$pictures/whole.png"
+whole_height=$(identify -format '%h' "$pictures/whole.png")
+convert "$pictures/whole.png" \
+    -crop "${row_width}x${row_height}+${row_left}+$((whole_height - row_from_bottom))" +repage \
+    "$pictures/row.png"
+stop_program
+stop_virtual_display
+
+start_virtual_display "$screen"
+start_window_manager
+start_program
+
+form1=$(wait_for_window "Перевод единиц измерения")
+expect_frame_on_work_area "$form1" "Form1" || fail "Form1 leaves the screen"
+choose_menu_item "$form1" 3 # "О программе"
+form5=$(wait_for_window "О программе")
+expect_frame_on_work_area "$form5" "Form5" || fail "Form5 leaves the screen"
+choose_menu_item "$form1" 1 # "Физические константы"
+form2=$(wait_for_window "Физические константы")
+expect_frame_on_work_area "$form2" "Form2" || fail "Form2 leaves the screen"
+# The "?" button at the top right of the sheet, below the menu bar, in the first view.
+xdotool mousemove --window "$form2" "$(scaled 628)" "$(scaled 38)" click 1
+form3=$(wait_for_window "Помощь")
+expect_frame_on_work_area "$form3" "Form3" || fail "Form3 leaves the screen"
+choose_menu_item "$form2" 2 # "Самопроверка"
+form4=$(wait_for_window "Самопроверка")
+expect_frame_on_work_area "$form4" "Form4" || fail "Form4 leaves the screen"
+choose_menu_item "$form4" 1 # "Перевод единиц измерения"
+form1=$(wait_for_window "Перевод единиц измерения")
+expect_frame_on_work_area "$form1" "Form1 again" || fail "Form1 leaves the screen when shown again"
+
+# Looks for the row in a picture of Form1's client area, in its own column: prints how far the
+# best match is from the row (0 the same, 1 nothing alike).
+row_match() {
+    import -window "$form1" "$pictures/shown.png"
+    convert "$pictures/shown.png" -crop "${row_width}x100000+${row_left}+0" +repage \
+        "$pictures/column.png"
+    compare -metric RMSE -subimage-search "$pictures/column.png" "$pictures/row.png" null: 2>&1 |
+        sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p' | head -n1
+}
+
+echo "angle results row before scrolling: $(row_match)"
+# The wheel turned down over the caption "Метров" (twips 720, 1440), which leaves it to the
+# client area's scroll bars.
+xdotool mousemove --window "$form1" "$(scaled 60)" "$(scaled 125)"
+sleep 0.2
+for _ in $(seq 30); do xdotool click 5; done
+sleep 0.5
+after=$(row_match)
+echo "angle results row after scrolling down: $after"
+awk -v after="$after" 'BEGIN {exit !(after < 0.02)}' ||
+    fail "the angle strip's results do not come into view"
