@@ -3,7 +3,7 @@
 
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "core/Angles.h"
 #include "core/Conversions.h"
 #include "tests/WindowTesting.h"
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 #include "ui/ConversionWindow.h"
 
 #include "tests/WindowTesting.h"
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <memory>

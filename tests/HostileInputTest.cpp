@@ -9,7 +9,7 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <QApplication>
 #include <QLineEdit>
