@@ -183,9 +183,6 @@ double valueOf(bool negative, std::string_view spelling) {
 } // namespace
 
 double leadingNumber(std::string_view text, const NumberLocale& locale) {
-    // A locale's "." separator is the point itself; any other is a second spelling of it.
-    const std::string_view separator =
-        locale.decimalSeparator == "." ? std::string_view{} : locale.decimalSeparator;
     BlankSkippingCursor cursor(text);
     const bool negative = readSign(cursor);
     NumberSpelling spelling;
@@ -196,8 +193,10 @@ double leadingNumber(std::string_view text, const NumberLocale& locale) {
             seenDigit = true;
             spelling.push(cursor.peek());
             cursor.advance();
-        } else if (!seenPoint && (cursor.skipOver(".") || cursor.skipOver(separator))) {
-            // The first mark is the decimal point, whichever of the two it is.
+        } else if (!seenPoint &&
+                   (cursor.skipOver(".") || cursor.skipOver(locale.decimalSeparator))) {
+            // The first mark is the decimal point, whichever of the two it is; the locale's
+            // separator is a second spelling of it.
             seenPoint = true;
             spelling.push('.');
         } else {
