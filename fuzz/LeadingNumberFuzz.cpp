@@ -50,15 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const quenlor::NumberLocale locale = localeFrom(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string context = quoted(text) + " with separator " + quoted(locale.decimalSeparator);
+    // Written only for a failed check: quoting every input would slow the run down threefold.
+    const auto context = [&] {
+        return quoted(text) + " with separator " + quoted(locale.decimalSeparator);
+    };
     const double value = quenlor::leadingNumber(text, locale);
     const std::string run = numberRun(text, locale.decimalSeparator);
     if (run.empty()) {
-        FUZZ_CHECK(value == 0, "no number in " + context + " but read " + exactText(value));
+        FUZZ_CHECK(value == 0, "no number in " + context() + " but read " + exactText(value));
         return 0;
     }
     const double expected = std::strtod(run.c_str(), nullptr);
-    FUZZ_CHECK(sameDouble(value, expected), context + " read as " + exactText(value) +
+    FUZZ_CHECK(sameDouble(value, expected), context() + " read as " + exactText(value) +
                                                 ", strtod of " + quoted(run) + " gives " +
                                                 exactText(expected));
     return 0;
