@@ -3,8 +3,8 @@
 
 #include "ui/ConversionWindow.h"
 
-#include "tests/WindowTesting.h"
 #include "forms/SystemNumberLocale.h"
+#include "tests/WindowTesting.h"
 
 #include <QLineEdit>
 #include <memory>
