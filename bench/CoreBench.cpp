@@ -26,7 +26,7 @@ const std::vector<double>& values() {
     static const std::vector<double> all = [] {
         std::vector<double> out;
         for (const auto& text : typed) {
-            const double value = quenlor::leadingNumber(text);
+            const double value = quenlor::leadingNumber(text, quenlor::pointLocale);
             for (const auto* table : {&quenlor::lengthFactors}) {
                 for (const auto& row : *table) {
                     for (const auto& factor : row) {
@@ -94,7 +94,8 @@ void bareToChars(benchmark::State& state) {
 void leadingNumber(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quenlor::leadingNumber(texts()[i++ & (valueCount - 1)]));
+        benchmark::DoNotOptimize(
+            quenlor::leadingNumber(texts()[i++ & (valueCount - 1)], quenlor::pointLocale));
     }
 }
 

@@ -30,7 +30,7 @@ std::optional<std::string> computeAngleFunction(std::int16_t index, std::string_
     if (!isMemberIndex(index, angleFunctionCount)) {
         return std::nullopt;
     }
-    const double angle = leadingNumber(text);
+    const double angle = leadingNumber(text, locale);
     const double radians = toRadians(angle);
     // A text the locale cannot read as one number is tested with the angle actually computed.
     const double test = strictNumber(text, locale).value_or(angle);
@@ -57,7 +57,7 @@ std::optional<std::string> computeInverseAngleFunction(std::int16_t index, std::
     if (!isMemberIndex(index, inverseAngleFunctionCount)) {
         return std::nullopt;
     }
-    const double x = leadingNumber(text);
+    const double x = leadingNumber(text, locale);
     if (x > 1 || x < -1) {
         return "error";
     }

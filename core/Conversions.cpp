@@ -13,7 +13,7 @@ std::optional<std::array<std::string, N>> convertByTable(const FactorTable<N>& t
     if (!isMemberIndex(index, N)) {
         return std::nullopt;
     }
-    const double value = leadingNumber(text);
+    const double value = leadingNumber(text, locale);
     const auto& row = table[static_cast<std::size_t>(index)];
     std::array<std::string, N> texts;
     for (std::size_t unit = 0; unit < N; ++unit) {
@@ -41,7 +41,7 @@ convertSpeed(std::int16_t index, std::string_view text, const NumberLocale& loca
 
 std::optional<std::array<std::string, temperatureUnitCount>>
 convertTemperature(std::int16_t index, std::string_view text, const NumberLocale& locale) {
-    const double t = leadingNumber(text);
+    const double t = leadingNumber(text, locale);
     switch (static_cast<TemperatureUnit>(index)) {
     case TemperatureUnit::Cel:
         // Multiply by 9, divide by 5, add 32: in this order, not as a factor of 1.8.

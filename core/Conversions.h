@@ -13,8 +13,8 @@ namespace quenlor {
 
 // Each takes the list index of the selected entry (-1 when none) and the text of the panel's text
 // box, and gives the result texts in the order of the result labels; nullopt for an index
-// outside the list. The value is read with leadingNumber and every result written with
-// numberText.
+// outside the list. The value is read with leadingNumber in the given locale and every result
+// written with numberText.
 
 // A unit's result is the value times its factor in the source unit's row of lengthFactors, one
 // multiplication; the source unit's own result is the value itself.
@@ -25,6 +25,8 @@ std::optional<std::array<std::string, lengthUnitCount>>
 convertLength(std::int16_t index, std::string_view text, const NumberLocale& locale);
 
 // As convertLength, with massFactors.
+//   convertMass(1, "2,5", {",", "\u00A0"}) -> {"0,0025", "2,5", "0,1953125", "0,006104857",
+//                                               "0,0881834215", "12,5"}
 //   convertMass(1, "2,5", pointLocale) -> {"0.002", "2", "0.15625", "0.0048838856",
 //                                          "0.0705467372", "10"}
 std::optional<std::array<std::string, massUnitCount>>

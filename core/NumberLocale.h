@@ -11,7 +11,7 @@ struct NumberLocale {
     std::string groupSeparator = ",";
 };
 
-// The default locale: the one whose decimal point is the "." that typed values always use.
+// A locale whose decimal separator is "." and whose grouping character is ",", as en_US.
 inline const NumberLocale pointLocale{};
 
 } // namespace quenlor

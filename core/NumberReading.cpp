@@ -111,6 +111,18 @@ public:
         ++at;
         skipBlanks();
     }
+    // Moves past `part` when it follows (blanks inside it dropped, as everywhere else).
+    bool skipOver(std::string_view part) {
+        BlankSkippingCursor probe = *this;
+        for (char c : part) {
+            if (probe.atEnd() || probe.peek() != c) {
+                return false;
+            }
+            probe.advance();
+        }
+        *this = probe;
+        return !part.empty();
+    }
 
 private:
     void skipBlanks() {
@@ -170,17 +182,26 @@ double valueOf(bool negative, std::string_view spelling) {
 
 } // namespace
 
-double leadingNumber(std::string_view text) {
+double leadingNumber(std::string_view text, const NumberLocale& locale) {
     BlankSkippingCursor cursor(text);
     const bool negative = readSign(cursor);
     NumberSpelling spelling;
     bool seenPoint = false;
     bool seenDigit = false;
-    while (!cursor.atEnd() && (isDigit(cursor.peek()) || (cursor.peek() == '.' && !seenPoint))) {
-        seenPoint = seenPoint || cursor.peek() == '.';
-        seenDigit = seenDigit || cursor.peek() != '.';
-        spelling.push(cursor.peek());
-        cursor.advance();
+    while (!cursor.atEnd()) {
+        if (isDigit(cursor.peek())) {
+            seenDigit = true;
+            spelling.push(cursor.peek());
+            cursor.advance();
+        } else if (!seenPoint &&
+                   (cursor.skipOver(".") || cursor.skipOver(locale.decimalSeparator))) {
+            // The first mark is the decimal point, whichever of the two it is; the locale's
+            // separator is a second spelling of it.
+            seenPoint = true;
+            spelling.push('.');
+        } else {
+            break;
+        }
     }
     if (!seenDigit) {
         return 0;

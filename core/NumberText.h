@@ -10,10 +10,19 @@
 namespace quenlor {
 
 // Lenient reader used on every typed value: blanks, tabs and line feeds are dropped, then the
-// longest leading run of the form [+-]digits[.digits][(E|e)[+-]digits] is read, "." being the
-// only decimal point. No number gives 0; overflow gives an infinity, underflow a signed zero.
-//   leadingNumber("2,5") -> 2
-double leadingNumber(std::string_view text);
+// longest leading run of the form [+-]digits[.digits][(E|e)[+-]digits] is read. Its decimal
+// mark is "." or the locale's decimal separator, whichever comes first; the other one, like a
+// second mark, ends the number. No digit grouping is read. No number gives 0; overflow gives an
+// infinity, underflow a signed zero.
+//   leadingNumber("2,5", {",", "\u00A0"}) -> 2.5     (as in ru_RU; de_DE's {",", "."} reads alike)
+//   leadingNumber("2.5", {",", "\u00A0"}) -> 2.5
+//   leadingNumber("1,2,3", {",", "\u00A0"}) -> 1.2
+//   leadingNumber("1,2.3", {",", "\u00A0"}) -> 1.2
+//   leadingNumber("-0,5e2", {",", "\u00A0"}) -> -50
+//   leadingNumber(",5", {",", "\u00A0"}) -> 0.5
+//   leadingNumber("2,5", pointLocale) -> 2            (as in en_US: "," is no decimal mark)
+//   leadingNumber(" - 4 2 ", pointLocale) -> -42
+double leadingNumber(std::string_view text, const NumberLocale& locale);
 
 // The whole text (leading and trailing blanks aside) as a number of the given locale, or nullopt.
 //   strictNumber("30,5", {",", "\u00A0"}) -> 30.5

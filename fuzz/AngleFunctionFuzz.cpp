@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(isResultText(*result, locale.decimalSeparator), context);
 
-    const double angle = quenlor::leadingNumber(text);
+    const double angle = quenlor::leadingNumber(text, locale);
     if (const std::optional<double> test = quenlor::strictNumber(text, locale)) {
         const std::string expected = expectedText(index, angle, *test, locale);
         FUZZ_CHECK(*result == expected, context + ", expected " + quoted(expected));

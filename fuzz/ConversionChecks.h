@@ -30,7 +30,8 @@ std::string describe(const OperationInput& input, const ConversionResult<N>& res
 
 // What holds for every conversion: a result exactly for the indices of the list, texts in the
 // form numberText writes, the source unit's own text being the number read written back, and
-// the locale deciding nothing but the decimal separator. Gives the result for further checks.
+// the locale deciding nothing but how the decimal mark is spelled, in the text as in the results.
+// Gives the result for further checks.
 template <std::size_t N, typename Convert>
 ConversionResult<N> checkConversion(const OperationInput& input, Convert convert) {
     const ConversionResult<N> result = convert(input.index, input.text, input.locale);
@@ -46,7 +47,7 @@ ConversionResult<N> checkConversion(const OperationInput& input, Convert convert
     for (const std::string& text : *result) {
         FUZZ_CHECK(text == "error" || isNumberTextForm(text, separator), context);
     }
-    const double value = leadingNumber(input.text);
+    const double value = leadingNumber(input.text, input.locale);
     FUZZ_CHECK((*result)[static_cast<std::size_t>(input.index)] == numberText(value, input.locale),
                context + ", number read " + exactText(value));
     if (!std::isfinite(value)) {
@@ -54,7 +55,8 @@ ConversionResult<N> checkConversion(const OperationInput& input, Convert convert
             FUZZ_CHECK(text == "error", context);
         }
     }
-    const ConversionResult<N> inPoint = convert(input.index, input.text, pointLocale);
+    const ConversionResult<N> inPoint =
+        convert(input.index, pointSpelled(input.text, separator), pointLocale);
     for (std::size_t unit = 0; unit < N; ++unit) {
         FUZZ_CHECK((*inPoint)[unit] == replaced((*result)[unit], separator, "."),
                    context + ", with \".\": " + quoted((*inPoint)[unit]));
@@ -71,7 +73,7 @@ ConversionResult<N> checkTableConversion(const OperationInput& input, Convert co
         return result;
     }
     const std::string context = describe(input, result);
-    const double value = leadingNumber(input.text);
+    const double value = leadingNumber(input.text, input.locale);
     for (const std::string& text : *result) {
         if (value == 0) {
             FUZZ_CHECK(text == "0", context);

@@ -45,11 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string& separator = locale.decimalSeparator;
     FUZZ_CHECK(isResultText(*result, separator), context);
-    FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, text, quenlor::pointLocale) ==
+    FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, pointSpelled(text, separator),
+                                                    quenlor::pointLocale) ==
                    replaced(*result, separator, "."),
                context + ", differs in a point locale");
 
-    const double x = quenlor::leadingNumber(text);
+    const double x = quenlor::leadingNumber(text, locale);
     FUZZ_CHECK((*result == "error") == (x > 1 || x < -1),
                context + ", number read " + exactText(x));
     if (*result == "error") {

@@ -1,6 +1,7 @@
-// leadingNumber against strtod on the run of the text that it reads.
+// leadingNumber in a fuzzed locale against strtod on the run of the text that it reads.
 #include "core/NumberText.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
 #include "fuzz/TextChecks.h"
 
 #include <cstddef>
@@ -14,14 +15,10 @@ namespace {
 using namespace quenlor::fuzz;
 
 // The leading run of the form [+-]digits[.digits][(E|e)[+-]digits] once blanks, tabs and line
-// feeds are gone; empty when it holds no digit before the exponent.
-std::string numberRun(std::string_view text) {
-    std::string packed;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') {
-            packed += c;
-        }
-    }
+// feeds are gone and the locale's decimal separator is spelled "."; empty when it holds no digit
+// before the exponent.
+std::string numberRun(std::string_view text, std::string_view separator) {
+    const std::string packed = pointSpelled(text, separator);
     std::size_t at = packed.starts_with('+') || packed.starts_with('-') ? 1 : 0;
     std::size_t digits = digitRun(packed, at);
     at += digits;
@@ -41,22 +38,30 @@ std::string numberRun(std::string_view text) {
             at += 1 + sign + exponent;
         }
     }
-    packed.resize(at);
-    return packed;
+    return packed.substr(0, at);
 }
 
 } // namespace
 
+// Input: a locale byte (only its decimal separator matters here), then the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double value = quenlor::leadingNumber(text);
-    const std::string run = numberRun(text);
+    if (size < 1) {
+        return 0;
+    }
+    const quenlor::NumberLocale locale = localeFrom(data[0]);
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // Written only for a failed check: quoting every input would slow the run down threefold.
+    const auto context = [&] {
+        return quoted(text) + " with separator " + quoted(locale.decimalSeparator);
+    };
+    const double value = quenlor::leadingNumber(text, locale);
+    const std::string run = numberRun(text, locale.decimalSeparator);
     if (run.empty()) {
-        FUZZ_CHECK(value == 0, "no number in " + quoted(text) + " but read " + exactText(value));
+        FUZZ_CHECK(value == 0, "no number in " + context() + " but read " + exactText(value));
         return 0;
     }
     const double expected = std::strtod(run.c_str(), nullptr);
-    FUZZ_CHECK(sameDouble(value, expected), quoted(text) + " read as " + exactText(value) +
+    FUZZ_CHECK(sameDouble(value, expected), context() + " read as " + exactText(value) +
                                                 ", strtod of " + quoted(run) + " gives " +
                                                 exactText(expected));
     return 0;

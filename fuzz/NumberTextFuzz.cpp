@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Keeps the form check that the operation targets rely on true to what numberText writes.
     FUZZ_CHECK(isNumberTextForm(text, separator), context + " fails the form check");
 
-    // Fifteen digits are few enough to read back to a double that writes the same (normal
-    // doubles only: a 15-digit text of the largest ones reads beyond the range).
+    // Fifteen digits are few enough to read back, typed in the same locale, to a double that
+    // writes the same (normal doubles only: a 15-digit text of the largest ones reads beyond the
+    // range).
     if (std::fabs(value) >= DBL_MIN && std::fabs(value) <= 1e308) {
-        const std::string pointText = quenlor::numberText(value, quenlor::pointLocale);
-        const double reread = quenlor::leadingNumber(pointText);
-        FUZZ_CHECK(quenlor::numberText(reread, quenlor::pointLocale) == pointText,
+        const double reread = quenlor::leadingNumber(text, locale);
+        FUZZ_CHECK(quenlor::numberText(reread, locale) == text,
                    context + " reads back as " + exactText(reread));
     }
     return 0;

@@ -94,6 +94,25 @@ inline std::string replaced(std::string_view text, std::string_view from, std::s
     return out;
 }
 
+// The text as leadingNumber first makes it: blanks, tabs and line feeds dropped.
+inline std::string withoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A text that reads with "." alone as `text` reads with "." and the locale's decimal separator:
+// the blanks dropped, then the separator spelled ".". Every one may be rewritten, since the first
+// mark of either spelling is the decimal point and any later one ends the number.
+inline std::string pointSpelled(std::string_view text, std::string_view separator) {
+    const std::string packed = withoutBlanks(text);
+    return separator.empty() || separator == "." ? packed : replaced(packed, separator, ".");
+}
+
 // The value a result text shows; the process runs in the "C" locale, so strtod reads ".".
 inline double shownValue(std::string_view text, std::string_view separator) {
     return std::strtod(replaced(text, separator, ".").c_str(), nullptr);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need, and only those
-# that are missing. Uses sudo when not run as root. With --package-test it adds the tools that
+# that are missing, and generates the C library locales the tests run in (en_US.UTF-8 and
+# ru_RU.UTF-8) where they are missing. Uses sudo when not run as root. With --package-test it adds the tools that
 # scripts/package-test.sh uses on the Debian package (lintian, debootstrap).
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
     fonts-dejavu-core fonts-liberation fonts-fantasque-sans
     xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool xclip
     weston qt6-wayland
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file locales
 )
 if [ "${1:-}" = --package-test ]; then
     packages+=(lintian debootstrap)
@@ -24,15 +25,22 @@ for package in "${packages[@]}"; do
     [ "$status" = installed ] || missing+=("$package")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-echo "Installing missing Debian packages: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing Debian packages: ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+# The self-check and comma-locale tests run in these as real locales of the C library.
+for locale in en_US ru_RU; do
+    if ! locale -a | grep -qx "$locale.utf8"; then
+        echo "Generating the locale $locale.UTF-8"
+        "${sudo_cmd[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+    fi
+done

@@ -1,5 +1,7 @@
 #include "selfcheck/QuizBank.h"
 
+#include <cstddef>
+
 namespace quenlor {
 
 // Every letter in the prompts is Cyrillic, the unit letters in "2А", "220В" and "400К" included.
@@ -30,8 +32,35 @@ const std::array<QuizQuestion, 12> quizQuestions{{
     {"Оптическая сила линзы - 8 дптр. Найдите фокусное расстояние в метрах.", "12 вопрос", "0.125"},
 }};
 
-bool answerMatches(const QuizQuestion& question, std::string_view answer) {
-    return answer == question.expectedAnswer;
+namespace {
+
+std::string_view withoutBlanksAround(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+bool answerMatches(const QuizQuestion& question, std::string_view answer,
+                   const NumberLocale& locale) {
+    const std::string_view given = withoutBlanksAround(answer);
+    const std::string_view expected = question.expectedAnswer;
+    if (given == expected) {
+        return true;
+    }
+    // A pupil writes the decimal point as their school does: in a comma locale, a comma.
+    const std::size_t point = expected.find('.');
+    const std::string_view separator = locale.decimalSeparator;
+    if (point == std::string_view::npos || separator.empty() || separator == ".") {
+        return false;
+    }
+    return given.size() == expected.size() - 1 + separator.size() &&
+           given.substr(0, point) == expected.substr(0, point) &&
+           given.substr(point, separator.size()) == separator &&
+           given.substr(point + separator.size()) == expected.substr(point + 1);
 }
 
 } // namespace quenlor

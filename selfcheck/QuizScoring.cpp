@@ -4,10 +4,10 @@
 
 namespace quenlor {
 
-QuizResult runQuiz(const AskAnswer& askAnswer) {
+QuizResult runQuiz(const AskAnswer& askAnswer, const NumberLocale& locale) {
     std::int16_t correctCount = 0;
     for (const QuizQuestion& question : quizQuestions) {
-        if (answerMatches(question, askAnswer(question))) {
+        if (answerMatches(question, askAnswer(question), locale)) {
             ++correctCount;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NumberLocale.h"
 #include "selfcheck/QuizBank.h"
 
 #include <cstdint>
@@ -18,9 +19,9 @@ struct QuizResult {
 // Presents one question and gives back the user's answer, an empty text when cancelled.
 using AskAnswer = std::function<std::string(const QuizQuestion&)>;
 
-// Asks every question of the bank once, in order, and scores the answers. A run cannot be
-// abandoned: a cancelled question is simply a wrong answer.
-QuizResult runQuiz(const AskAnswer& askAnswer);
+// Asks every question of the bank once, in order, and scores the answers with answerMatches in
+// the given locale. A run cannot be abandoned: a cancelled question is simply a wrong answer.
+QuizResult runQuiz(const AskAnswer& askAnswer, const NumberLocale& locale);
 
 QuizResult scoreQuiz(std::int16_t correctCount);
 

@@ -33,10 +33,11 @@ QString fromUtf8(std::string_view text) {
 
 } // namespace
 
-SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs)
+SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
+                                 const NumberLocale& locale)
     : FormWindow(QStringLiteral("Form4"), QStringLiteral("Самопроверка"), QSize(7440, 3195),
                  formBackground),
-      dialogs(std::move(dialogs)) {
+      dialogs(std::move(dialogs)), locale(locale) {
     QMenu* menu = addTopMenu(QStringLiteral("Menu"), QStringLiteral("Меню"));
     addMenuItem(menu, QStringLiteral("Decode"), QStringLiteral("Перевод единиц измерения"));
     addMenuItem(menu, QStringLiteral("Const"), QStringLiteral("Физические константы"));
@@ -77,12 +78,13 @@ void SelfCheckWindow::addFormulaSheet() {
 
 void SelfCheckWindow::runTest() {
     const KeepAlive keepAlive(this);
-    const QuizResult result = runQuiz([this](const QuizQuestion& question) {
+    const AskAnswer askAnswer = [this](const QuizQuestion& question) {
         if (isClosed())
             return std::string();
         return dialogs->askAnswer(this, fromUtf8(question.prompt), fromUtf8(question.initialAnswer))
             .toStdString();
-    });
+    };
+    const QuizResult result = runQuiz(askAnswer, locale);
     if (isClosed())
         return;
     dialogs->showMessage(this, QString::fromStdString(resultMessageText(result)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NumberLocale.h"
 #include "forms/FormWindow.h"
 #include "selfcheck/SelfCheckDialogs.h"
 
@@ -19,7 +20,8 @@ namespace quenlor {
 class SelfCheckWindow : public FormWindow {
 public:
     // The program passes the real boxes (QtSelfCheckDialogs); tests pass boxes they answer.
-    explicit SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs);
+    // Answers are judged in the given locale, whose decimal separator may stand for a point.
+    SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs, const NumberLocale& locale);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,6 +33,7 @@ private:
     void hideFormulas();
 
     std::unique_ptr<SelfCheckDialogs> dialogs;
+    NumberLocale locale;
     QLabel* resultLabel;
     QPushButton* showFormulasButton;
     QPushButton* hideFormulasButton;

@@ -2,9 +2,10 @@
 
 #include "core/Angles.h"
 #include "core/Conversions.h"
+#include "forms/SystemNumberLocale.h"
 #include "tests/WindowTesting.h"
-#include "ui/SystemNumberLocale.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -49,6 +50,16 @@ const std::vector<ConversionPanel>& conversionPanels() {
         {"Text6", "arco", {"arc"}, throughCore(computeInverseAngleFunction)},
     };
     return panels;
+}
+
+const ConversionPanel& conversionPanel(const QString& list) {
+    const auto& panels = conversionPanels();
+    const auto found =
+        std::find_if(panels.begin(), panels.end(),
+                     [&](const ConversionPanel& panel) { return panel.list == list; });
+    if (found == panels.end())
+        qFatal("no list %s", qPrintable(list));
+    return *found;
 }
 
 QStringList allResultLabels() {

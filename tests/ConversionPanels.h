@@ -22,6 +22,9 @@ struct ConversionPanel {
 // The six lists of Form1, in the order of its panels.
 const std::vector<ConversionPanel>& conversionPanels();
 
+// The panel of the named list ("List1", "sinco"...); a name of no list ends the test program.
+const ConversionPanel& conversionPanel(const QString& list);
+
 // Every result label of Form1.
 QStringList allResultLabels();
 

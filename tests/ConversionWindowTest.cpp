@@ -3,8 +3,8 @@
 
 #include "ui/ConversionWindow.h"
 
+#include "forms/SystemNumberLocale.h"
 #include "tests/WindowTesting.h"
-#include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <memory>

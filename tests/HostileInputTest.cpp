@@ -2,6 +2,7 @@
 // what the user could put there, and every list shows what the core gives for that text, in a
 // result form, without a crash or a freeze.
 
+#include "forms/SystemNumberLocale.h"
 #include "tests/ConversionPanels.h"
 #include "tests/HostileTexts.h"
 #include "tests/OffscreenWarnings.h"
@@ -9,7 +10,6 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -194,13 +194,10 @@ private slots:
         QFETCH(QString, listName);
         QFETCH(QString, entry);
         QFETCH(QStringList, results);
-        const auto panel =
-            std::find_if(conversionPanels().begin(), conversionPanels().end(),
-                         [&](const ConversionPanel& p) { return p.list == listName; });
-        QVERIFY(panel != conversionPanels().end());
-        enter(control<QLineEdit>(window.get(), panel->textBox), text, Entry::Pasted);
-        clickEntry(control<QListWidget>(window.get(), panel->list), entry);
-        QCOMPARE(labelTexts(window.get(), panel->labels), inWindowLocale(results));
+        const ConversionPanel& panel = conversionPanel(listName);
+        enter(control<QLineEdit>(window.get(), panel.textBox), text, Entry::Pasted);
+        clickEntry(control<QListWidget>(window.get(), panel.list), entry);
+        QCOMPARE(labelTexts(window.get(), panel.labels), inWindowLocale(results));
     }
 };
 

@@ -5,12 +5,12 @@
 // a new value, so labels left from an earlier pick show as wrong.
 
 #include "forms/PickList.h"
+#include "forms/SystemNumberLocale.h"
 #include "tests/ConversionPanels.h"
 #include "tests/OffscreenWarnings.h"
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/SystemNumberLocale.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -34,10 +34,10 @@ QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
                         .arg(prompt, initialAnswer);
     if (closeArrives(parent, "an input box"))
         return {};
-    const QString expected = fromUtf8(question.expectedAnswer);
-    const QString answer = cancelling ? QString() : pickAnswer(expected, initialAnswer);
-    right += answer == expected;
-    return answer;
+    const Answer answer =
+        cancelling ? Answer{} : pickAnswer(fromUtf8(question.expectedAnswer), initialAnswer);
+    right += answer.right;
+    return answer.text;
 }
 
 void RandomDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
@@ -58,23 +58,32 @@ void RandomDialogs::showMessage(QWidget* parent, const QString& text, const QStr
     ++runs;
 }
 
-QString RandomDialogs::pickAnswer(const QString& expected, const QString& initialAnswer) {
+RandomDialogs::Answer RandomDialogs::pickAnswer(const QString& expected,
+                                                const QString& initialAnswer) {
     const QList<HostileText>& hostile = hostileTexts();
     switch (std::uniform_int_distribution(0, 5)(random)) {
     case 0:
     case 1:
-        return expected;
+        return {expected, true};
     case 2:
-        return initialAnswer;
+        return {initialAnswer, false};
     case 3: {
-        // Near misses: the rule compares the whole text exactly.
-        const QString misses[] = {" " + expected, expected + " ", "+" + expected,
-                                  expected + QChar(u'\0'), QString(expected).replace('.', ',')};
+        // Near misses: blanks and tabs around the answer are ignored; in this point locale a
+        // comma for the point is as wrong as any other change.
+        const Answer misses[] = {{" " + expected, true},
+                                 {expected + "\t ", true},
+                                 {"+" + expected, false},
+                                 {expected + QChar(u'\0'), false},
+                                 {"\n" + expected, false},
+                                 {QString(expected).replace('.', ','), !expected.contains('.')}};
         return misses[std::uniform_int_distribution<std::size_t>(0, std::size(misses) - 1)(random)];
     }
-    case 4:
-        return hostile[std::uniform_int_distribution<qsizetype>(0, hostile.size() - 1)(random)]
-            .text;
+    case 4: {
+        // No hostile text is an answer of the bank, with or without blanks around it.
+        const QString& text =
+            hostile[std::uniform_int_distribution<qsizetype>(0, hostile.size() - 1)(random)].text;
+        return {text, false};
+    }
     default:
         return {};
     }

@@ -9,10 +9,11 @@ namespace quenlor::testing {
 
 // Answers the boxes of a self-check run as an erratic pupil: each run is either cancelled
 // throughout or answered question by question with the right answer, the pre-filled text, a
-// near miss, a hostile text or Cancel. Now and then a close request for the window, or for
-// every window, arrives while a box is open, as the box's event loop would let it through; the
-// run must then stop at once without a score. Works out the texts the window must show for the
-// run and notes whatever the window asked or showed otherwise.
+// near miss (some of which count, as a blank before the answer), a hostile text or Cancel. Now and
+// then a close request for the window, or for every window, arrives while a box is open, as the
+// box's event loop would let it through; the run must then stop at once without a score. Works out
+// the texts the window must show for the run and notes whatever the window asked or showed
+// otherwise.
 class RandomDialogs final : public SelfCheckDialogs {
 public:
     explicit RandomDialogs(std::mt19937& random) : random(random) {}
@@ -30,7 +31,12 @@ public:
     QStringList problems;
 
 private:
-    QString pickAnswer(const QString& expected, const QString& initialAnswer);
+    // A text given back for a question, and whether the self-check must count it right.
+    struct Answer {
+        QString text;
+        bool right = false;
+    };
+    Answer pickAnswer(const QString& expected, const QString& initialAnswer);
     void checkLabel1(QWidget* parent, const char* when);
     bool closeArrives(QWidget* parent, const char* box);
 

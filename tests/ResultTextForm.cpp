@@ -1,6 +1,6 @@
 #include "tests/ResultTextForm.h"
 
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <QRegularExpression>
 

@@ -1,12 +1,12 @@
 #include "ui/Navigator.h"
 
+#include "forms/SystemNumberLocale.h"
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "selfcheck/SelfCheckWindow.h"
 #include "ui/AboutWindow.h"
 #include "ui/ConstantsWindow.h"
 #include "ui/ConversionWindow.h"
 #include "ui/HelpWindow.h"
-#include "ui/SystemNumberLocale.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -59,7 +59,7 @@ FormWindow* Navigator::create(Form form) const {
     case Form::Help:
         return new HelpWindow();
     case Form::SelfCheck:
-        return new SelfCheckWindow(selfCheckDialogs());
+        return new SelfCheckWindow(selfCheckDialogs(), numberLocale);
     case Form::About:
         return new AboutWindow();
     }

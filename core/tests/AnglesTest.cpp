@@ -8,6 +8,7 @@
 namespace quenlor {
 namespace {
 
+using testing::commaDotLocale;
 using testing::commaLocale;
 using testing::withComma;
 
@@ -17,17 +18,23 @@ constexpr std::int16_t Arcsin = 0, Arccos = 1, Arctg = 2;
 struct AngleCase {
     std::int16_t index;
     const char* text;
-    const char* expected; // in the point locale
+    const char* expected; // in en_US
+    // In ru_RU and de_DE, written with "." here, where "," makes the text read differently
+    // there; nullptr when it reads the same.
+    const char* inCommaLocales = nullptr;
 };
 
-// Typed text reads the same in both locales; results differ only in their separator.
+// Each case runs in en_US and in the two comma locales, whose results show ",".
 template <typename Compute, std::size_t N>
 void expectInBothLocales(Compute compute, const AngleCase (&cases)[N]) {
     for (const auto& c : cases) {
         EXPECT_EQ(compute(c.index, c.text, pointLocale), c.expected)
-            << c.index << " \"" << c.text << '"';
-        EXPECT_EQ(compute(c.index, c.text, commaLocale), withComma(c.expected))
-            << c.index << " \"" << c.text << "\" in a comma locale";
+            << c.index << " \"" << c.text << "\" in en_US";
+        const std::string comma = withComma(c.inCommaLocales ? c.inCommaLocales : c.expected);
+        EXPECT_EQ(compute(c.index, c.text, commaLocale), comma)
+            << c.index << " \"" << c.text << "\" in ru_RU";
+        EXPECT_EQ(compute(c.index, c.text, commaDotLocale), comma)
+            << c.index << " \"" << c.text << "\" in de_DE";
     }
 }
 
@@ -63,10 +70,8 @@ TEST(ComputeAngleFunction, ComputesWithShortPiAndFixedSpecialAngles) {
         {Tg, "-180", "0"},
         {Tg, "360", "0"},
         {Tg, "-360", "0"},
-        {Sin, "180.0", "0"},
         {Sin, " 180 ", "0"},
         {Sin, "+180", "0"},
-        {Sin, "1.8e2", "0"},
         // Texts the locale cannot read as a number: the table is tested with the angle read.
         {Sin, "", "0"},
         {Sin, "30abc", "0.500000000000001"},
@@ -75,6 +80,11 @@ TEST(ComputeAngleFunction, ComputesWithShortPiAndFixedSpecialAngles) {
         {Sin, "180°", "0"},
         {Sin, "1e999", "error"},
         {Cos, "-1e999", "error"},
+        // In a comma locale the angle and the test value both read the comma as the point.
+        {Sin, "10,5", "0.173648177666931", "0.182235525492148"},
+        {Cos, "10,5", "0.984807753012208", "0.983254907563955"},
+        {Tg, "10,5", "0.176326980708465", "0.185339044931535"},
+        {Sin, "2,5", "0.034899496702501", "0.0436193873653361"},
     };
     expectInBothLocales(computeAngleFunction, cases);
 }
@@ -103,15 +113,29 @@ std::string pointed(std::string text) {
     return text;
 }
 
-TEST(ComputeAngleFunction, CommaLocaleReadsTheAngleAndTheTestValueApart) {
-    EXPECT_EQ(computeAngleFunction(Sin, "10,5", commaLocale), "0,173648177666931");
-    const auto sin180 = computeAngleFunction(Sin, "180,5", commaLocale);
+TEST(ComputeAngleFunction, CommaLocaleReadsTheAngleAndTheTestValueAlike) {
+    EXPECT_EQ(computeAngleFunction(Sin, "180,5", commaLocale), "-0,00872653549838082");
+    EXPECT_EQ(computeAngleFunction(Sin, "180,5", commaDotLocale), "-0,00872653549838082");
+    // In en_US the angle stops at the comma, and "," groups digits: the test value 1805 is no
+    // special angle, so the sine of 180 is computed.
+    const auto sin180 = computeAngleFunction(Sin, "180,5", pointLocale);
     ASSERT_TRUE(sin180);
     EXPECT_NE(*sin180, "0");
     EXPECT_EQ(sin180->find("E-15"), sin180->size() - 4) << *sin180;
-    // Where "," groups digits, "180,5" is the test value 1805: no special angle either.
-    EXPECT_EQ(computeAngleFunction(Sin, "180,5", pointLocale), pointed(*sin180));
+    EXPECT_EQ(computeAngleFunction(Sin, "180,0", pointLocale), pointed(*sin180));
     EXPECT_EQ(computeAngleFunction(Cos, "90,0", commaLocale), "0");
+    EXPECT_EQ(computeAngleFunction(Tg, "270,0", commaLocale), "error");
+    EXPECT_EQ(computeAngleFunction(Sin, "180,0", commaDotLocale), "0");
+    // Where "." groups digits (de_DE) the two readings part: "1.80" is the test value 180 but
+    // the angle 1.8, "180.0" and "1.8e2" the test values 1800 and 1800 but the angle 180.
+    EXPECT_EQ(computeAngleFunction(Sin, "1.80", commaDotLocale), "0");
+    EXPECT_EQ(computeAngleFunction(Sin, "1.80", commaLocale), "0,0314107590781284");
+    for (const char* text : {"180.0", "1.8e2"}) {
+        EXPECT_EQ(computeAngleFunction(Sin, text, pointLocale), "0") << text;
+        EXPECT_EQ(computeAngleFunction(Sin, text, commaLocale), "0") << text;
+        EXPECT_EQ(computeAngleFunction(Sin, text, commaDotLocale), withComma(pointed(*sin180)))
+            << text;
+    }
 }
 
 TEST(ComputeInverseAngleFunction, GivesDegreesFromMinusOneToOne) {
@@ -143,9 +167,12 @@ TEST(ComputeInverseAngleFunction, GivesDegreesFromMinusOneToOne) {
         {Arcsin, "1.0000001", "error"},
         {Arccos, "1.0000001", "error"},
         {Arctg, "1.0000001", "error"},
-        {Arcsin, "0,5", "0"},
-        {Arccos, "0,5", "89.9999999999998"},
-        {Arcsin, "1,5", "90"},
+        {Arcsin, "0,5", "0", "29.9999999999999"},
+        {Arccos, "0,5", "89.9999999999998", "59.9999999999999"},
+        {Arctg, "0,5", "0", "26.5650511770779"},
+        {Arcsin, "1,5", "90", "error"},
+        {Arctg, "-0,5", "0", "26.5650511770779"},
+        {Arcsin, "-0,25", "0", "-14.4775121859299"},
         {Arcsin, "-0", "0"},
         {Arctg, "1e999", "error"},
         {Arcsin, "1e-400", "0"},

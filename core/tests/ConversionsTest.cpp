@@ -10,6 +10,7 @@
 namespace quenlor {
 namespace {
 
+using testing::commaDotLocale;
 using testing::commaLocale;
 using testing::withComma;
 
@@ -24,21 +25,26 @@ std::vector<std::string> asVector(const std::optional<std::array<std::string, N>
 struct ConversionCase {
     std::int16_t index;
     const char* text;
-    std::vector<std::string> expected; // in the point locale
+    std::vector<std::string> expected; // in en_US
+    // In ru_RU and de_DE, written with "." here, where "," makes the text read differently
+    // there; empty when it reads the same.
+    std::vector<std::string> inCommaLocales = {};
 };
 
-// Each case holds in both locales: typed text always uses ".", results the locale's separator.
+// Each case runs in en_US and in the two comma locales, whose results show ",".
 template <typename Convert>
 void expectConversions(Convert convert, const std::vector<ConversionCase>& cases) {
     for (const auto& c : cases) {
         EXPECT_EQ(asVector(convert(c.index, c.text, pointLocale)), c.expected)
-            << c.index << " \"" << c.text << '"';
+            << c.index << " \"" << c.text << "\" in en_US";
         std::vector<std::string> comma;
-        for (const auto& text : c.expected) {
+        for (const auto& text : c.inCommaLocales.empty() ? c.expected : c.inCommaLocales) {
             comma.push_back(withComma(text));
         }
         EXPECT_EQ(asVector(convert(c.index, c.text, commaLocale)), comma)
-            << c.index << " \"" << c.text << "\" in a comma locale";
+            << c.index << " \"" << c.text << "\" in ru_RU";
+        EXPECT_EQ(asVector(convert(c.index, c.text, commaDotLocale)), comma)
+            << c.index << " \"" << c.text << "\" in de_DE";
     }
 }
 
@@ -71,12 +77,18 @@ TEST(ConvertLength, GivesAllNineUnits) {
         {8, "1", mile},
         {0, "", nineZeros},
         {4, "abc", nineZeros},
+        {0, "2,5", {"2",      "78.740156",  "7874.0156",  "2.812148",   "0.8064516",   "2.18722658",    "0.0010793308",    "0.0091116",   "0.0010793308"},
+                   {"2.5",    "98.425195",  "9842.5195",  "3.515185",   "1.0080645",   "2.734033225",   "0.0013491635",    "0.0113895",   "0.0013491635"}},
     });
     // clang-format on
 }
 
 TEST(ConvertLength, SingleCellsOfTheEdgeCases) {
     EXPECT_EQ(convertLength(0, "2,5", pointLocale)->at(1), "78.740156");
+    EXPECT_EQ(convertLength(0, "2,5", commaLocale)->at(1), "98,425195");
+    // A result shown in a comma locale, typed back in, reads as the number it shows.
+    EXPECT_EQ(convertLength(1, "19,685039", commaLocale)->at(1), "19,685039");
+    EXPECT_EQ(convertLength(1, "19,685039", pointLocale)->at(1), "19");
     EXPECT_EQ(convertLength(1, "1.1", pointLocale)->at(2), "110");
     EXPECT_EQ(convertLength(3, "0.7", pointLocale)->at(1), "19.6");
     EXPECT_EQ(convertLength(3, "0.7", pointLocale)->at(2), "1960");
@@ -121,7 +133,19 @@ TEST(ConvertMass, GivesAllSixUnits) {
             {3, "1", {"0.40951", "409.51", "31.9929", "1", "14.4447971", "2047.55"}},
             {4, "1", {"0.02835", "28.35", "2.21484375", "0.0692290786", "1", "141.75"}},
             {2, "3", {"0.0384", "38.4", "3", "0.0937706037", "1.3544973543", "192"}},
-            {1, "2,5", {"0.002", "2", "0.15625", "0.0048838856", "0.0705467372", "10"}},
+            {1,
+             "2,5",
+             {"0.002", "2", "0.15625", "0.0048838856", "0.0705467372", "10"},
+             {"0.0025", "2.5", "0.1953125", "0.006104857", "0.0881834215", "12.5"}},
+            {0, "2.5", {"2.5", "2500", "195.3125", "6.104857", "88.1834215", "12500"}},
+            {0,
+             "2,5",
+             {"2", "2000", "156.25", "4.8838856", "70.5467372", "10000"},
+             {"2.5", "2500", "195.3125", "6.104857", "88.1834215", "12500"}},
+            {0,
+             "1,2.3",
+             {"1", "1000", "78.125", "2.4419428", "35.2733686", "5000"},
+             {"1.2", "1200", "93.75", "2.93033136", "42.32804232", "6000"}},
             {0, "", std::vector<std::string>(6, "0")},
             {5, "кг", std::vector<std::string>(6, "0")},
             {0, "-1", {"-1", "-1000", "-78.125", "-2.4419428", "-35.2733686", "-5000"}},
@@ -133,30 +157,39 @@ TEST(ConvertMass, GivesAllSixUnits) {
 // "-9.58000000000001", t / 5 * 9 + 32 turns -22.6 into "-8.68000000000001", and (t - 32) / 9 * 5
 // or (t - 32) * (5 / 9) turns -147.9 into "-99.9444444444445".
 TEST(ConvertTemperature, UsesNineFifthsAndThirtyTwo) {
-    expectConversions(convertTemperature, {
-                                              {0, "100", {"100", "212"}},
-                                              {1, "212", {"100", "212"}},
-                                              {0, "-40", {"-40", "-40"}},
-                                              {1, "-40", {"-40", "-40"}},
-                                              {1, "98.6", {"37", "98.6"}},
-                                              {0, "36.6", {"36.6", "97.88"}},
-                                              {1, "33", {"0.555555555555556", "33"}},
-                                              {0, "", {"0", "32"}},
-                                              {1, "", {"-17.7777777777778", "0"}},
-                                              {0, "-23.1", {"-23.1", "-9.58"}},
-                                              {0, "-22.6", {"-22.6", "-8.68"}},
-                                              {1, "-147.9", {"-99.9444444444444", "-147.9"}},
-                                          });
+    expectConversions(convertTemperature,
+                      {
+                          {0, "100", {"100", "212"}},
+                          {1, "212", {"100", "212"}},
+                          {0, "-40", {"-40", "-40"}},
+                          {1, "-40", {"-40", "-40"}},
+                          {1, "98.6", {"37", "98.6"}},
+                          {0, "36.6", {"36.6", "97.88"}},
+                          {1, "33", {"0.555555555555556", "33"}},
+                          {0, "", {"0", "32"}},
+                          {1, "", {"-17.7777777777778", "0"}},
+                          {0, "-23.1", {"-23.1", "-9.58"}},
+                          {0, "-22.6", {"-22.6", "-8.68"}},
+                          {1, "-147.9", {"-99.9444444444444", "-147.9"}},
+                          {0, "2,5", {"2", "35.6"}, {"2.5", "36.5"}},
+                          {1, "98,6", {"36.6666666666667", "98"}, {"37", "98.6"}},
+                      });
 }
 
 TEST(ConvertSpeed, GivesAllThreeUnits) {
-    expectConversions(convertSpeed, {
-                                        {0, "36", {"36", "10.000008", "19.4552684824903"}},
-                                        {1, "10", {"36", "10", "19.455252918288"}},
-                                        {2, "1", {"1.8503985196812", "0.514", "1"}},
-                                        {2, "2,5", {"3.7007970393624", "1.028", "2"}},
-                                        {1, "", {"0", "0", "0"}},
-                                    });
+    expectConversions(
+        convertSpeed,
+        {
+            {0, "36", {"36", "10.000008", "19.4552684824903"}},
+            {1, "10", {"36", "10", "19.455252918288"}},
+            {2, "1", {"1.8503985196812", "0.514", "1"}},
+            {2, "2,5", {"3.7007970393624", "1.028", "2"}, {"4.625996299203", "1.285", "2.5"}},
+            {0,
+             "2,5",
+             {"2", "0.555556", "1.08084824902724"},
+             {"2.5", "0.694445", "1.35106031128405"}},
+            {1, "", {"0", "0", "0"}},
+        });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/NumberText.h"
+#include "core/tests/Locales.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -51,8 +53,11 @@ TEST(NumberTextDifferential, MatchesPrintfAroundTheFormBoundaries) {
     }
 }
 
-// Numeric texts of the forms a pupil types, read against strtod. The test runs in the "C"
-// locale, so strtod reads "." as the decimal point.
+// Numeric texts of the forms a pupil types, with "." or "," as the decimal mark and sometimes a
+// second mark behind, read against strtod. The test runs in the "C" locale, so strtod reads "."
+// as the decimal point and stops at ","; where the locale's separator is "," too, strtod is
+// given the text with every "," spelled "." (its first mark is then the point, and a second
+// ends the number, as in the reader).
 TEST(LeadingNumberDifferential, MatchesStrtodOnGeneratedTexts) {
     std::mt19937_64 random(42);
     auto digits = [&](int maxCount) {
@@ -63,6 +68,7 @@ TEST(LeadingNumberDifferential, MatchesStrtodOnGeneratedTexts) {
         }
         return text;
     };
+    auto mark = [&] { return random() % 2 ? '.' : ','; };
     for (int i = 0; i < 200'000; ++i) {
         std::string text;
         if (random() % 3 == 0) {
@@ -70,7 +76,7 @@ TEST(LeadingNumberDifferential, MatchesStrtodOnGeneratedTexts) {
         }
         text += digits(25);
         if (random() % 2) {
-            text += '.';
+            text += mark();
             text += digits(25);
         }
         if (text.find_first_of("0123456789") == std::string::npos) {
@@ -83,9 +89,28 @@ TEST(LeadingNumberDifferential, MatchesStrtodOnGeneratedTexts) {
             }
             text += std::to_string(random() % 700);
         }
-        const double expected = std::strtod(text.c_str(), nullptr);
-        ASSERT_EQ(leadingNumber(text), expected) << text;
-        ASSERT_EQ(std::signbit(leadingNumber(text)), std::signbit(expected)) << text;
+        if (random() % 4 == 0) {
+            text += mark();
+            text += digits(5);
+        }
+        std::string pointed = text;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        const struct {
+            const char* name;
+            const NumberLocale& locale;
+            const std::string& strtodText;
+        } readings[] = {
+            {"en_US", pointLocale, text},
+            {"ru_RU", testing::commaLocale, pointed},
+            {"de_DE", testing::commaDotLocale, pointed},
+        };
+        for (const auto& reading : readings) {
+            const double expected = std::strtod(reading.strtodText.c_str(), nullptr);
+            const double actual = leadingNumber(text, reading.locale);
+            ASSERT_EQ(actual, expected) << text << " in " << reading.name;
+            ASSERT_EQ(std::signbit(actual), std::signbit(expected))
+                << text << " in " << reading.name;
+        }
     }
 }
 

@@ -15,43 +15,108 @@ using testing::commaLocale;
 using testing::commaNarrowLocale;
 using testing::withComma;
 
+// One expected value per locale: en_US reads "." alone, ru_RU and de_DE "," and "." alike.
 struct ReadCase {
     const char* text;
-    double value;
+    double enUS;
+    double ruRU;
+    double deDE;
 };
 
-TEST(LeadingNumber, ReadsTheLeadingRunWithPointAsDecimalPoint) {
+TEST(LeadingNumber, ReadsTheLeadingRunWithPointOrTheLocalesSeparator) {
+    // clang-format off
     const ReadCase cases[] = {
-        {"", 0},        {"12.5", 12.5}, {" 12.5 m", 12.5}, {"1 000", 1000},   {"2,5", 2},
-        {".5", 0.5},    {"-0.5", -0.5}, {"+3", 3},         {"1e3", 1000},     {"1.5E-2", 0.015},
-        {"1.2.3", 1.2}, {"abc", 0},     {" - 4 2 ", -42},  {"\t1\n2", 12},    {"-", 0},
-        {".", 0},       {"+", 0},       {"5.", 5},         {"1e", 1},         {"1e+", 1},
-        {"2E+2x", 200}, {"7e-", 7},     {"1e 3", 1000},    {"--1", 0},        {"30°", 30},
-        {"30abc", 30},  {"e5", 0},      {".e5", 0},        {"19,685039", 19}, {"0x10", 0},
-        {"1_000", 1},   {"+.25", 0.25},
+        // text                 en_US    ru_RU      de_DE
+        {"",                    0,       0,         0},
+        {"12.5",                12.5,    12.5,      12.5},
+        {" 12.5 m",             12.5,    12.5,      12.5},
+        {"1 000",               1000,    1000,      1000},
+        {"2,5",                 2,       2.5,       2.5},
+        {"2.5",                 2.5,     2.5,       2.5},
+        {".5",                  0.5,     0.5,       0.5},
+        {",5",                  0,       0.5,       0.5},
+        {"-0.5",                -0.5,    -0.5,      -0.5},
+        {"-0,5e2",              -0.0,    -50,       -50},
+        {"+3",                  3,       3,         3},
+        {"1e3",                 1000,    1000,      1000},
+        {"1.5E-2",              0.015,   0.015,     0.015},
+        {"1,5E-2",              1,       0.015,     0.015},
+        {"1.2.3",               1.2,     1.2,       1.2},
+        {"1,2,3",               1,       1.2,       1.2},
+        {"1,2.3",               1,       1.2,       1.2},
+        {"1.2,3",               1.2,     1.2,       1.2},
+        {"abc",                 0,       0,         0},
+        {" - 4 2 ",             -42,     -42,       -42},
+        {" - 0 , 5 ",           -0.0,    -0.5,      -0.5},
+        {"\t1\n2",              12,      12,        12},
+        {"-",                   0,       0,         0},
+        {".",                   0,       0,         0},
+        {",",                   0,       0,         0},
+        {"+",                   0,       0,         0},
+        {"5.",                  5,       5,         5},
+        {"5,",                  5,       5,         5},
+        {"1e",                  1,       1,         1},
+        {"1e+",                 1,       1,         1},
+        {"2E+2x",               200,     200,       200},
+        {"7e-",                 7,       7,         7},
+        {"1e 3",                1000,    1000,      1000},
+        {"1e2,5",               100,     100,       100},
+        {"--1",                 0,       0,         0},
+        {"30°",                 30,      30,        30},
+        {"30abc",               30,      30,        30},
+        {"e5",                  0,       0,         0},
+        {".e5",                 0,       0,         0},
+        {",e5",                 0,       0,         0},
+        {"19,685039",           19,      19.685039, 19.685039},
+        {"156,25",              156,     156.25,    156.25},
+        {"0x10",                0,       0,         0},
+        {"1_000",               1,       1,         1},
+        {"+.25",                0.25,    0.25,      0.25},
+        {"+,25",                0,       0.25,      0.25},
+        // No digit grouping in any locale: a grouping character is a mark or ends the number.
+        {"1,000",               1,       1,         1},
+        {"1.000,5",             1,       1,         1},
+        {"1 000,5",             1000,    1000.5,    1000.5},
+        {"1\u00A0000,5",        1,       1,         1},
     };
+    // clang-format on
     for (const auto& c : cases) {
-        EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(leadingNumber(c.text, pointLocale), c.enUS) << '"' << c.text << "\" in en_US";
+        EXPECT_EQ(leadingNumber(c.text, commaLocale), c.ruRU) << '"' << c.text << "\" in ru_RU";
+        EXPECT_EQ(leadingNumber(c.text, commaDotLocale), c.deDE) << '"' << c.text << "\" in de_DE";
     }
 }
 
-TEST(LeadingNumber, BeyondTheRangeOfADoubleSaturates) {
-    EXPECT_EQ(leadingNumber("1e999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(leadingNumber("-1e400"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(leadingNumber("1e99999999999999999999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(leadingNumber("0.000001e-99999999999"), 0.0);
-    EXPECT_EQ(leadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+TEST(LeadingNumber, ReadsASeparatorOfMoreThanOneByte) {
+    const NumberLocale arabic{"\u066B", "\u066C"};
+    EXPECT_EQ(leadingNumber("2\u066B5", arabic), 2.5);
+    EXPECT_EQ(leadingNumber("\u066B5", arabic), 0.5);
+    EXPECT_EQ(leadingNumber("2\u066B5\u066B7", arabic), 2.5);
+    EXPECT_EQ(leadingNumber("2.5\u066B7", arabic), 2.5);
+    EXPECT_EQ(leadingNumber("2\u066B", arabic), 2);
+    EXPECT_EQ(leadingNumber("2\xD9", arabic), 2); // the separator's first byte alone
+    EXPECT_EQ(leadingNumber("2\u066B5", pointLocale), 2);
+}
 
-    const double tiny = leadingNumber("1e-400");
+TEST(LeadingNumber, BeyondTheRangeOfADoubleSaturates) {
+    EXPECT_EQ(leadingNumber("1e999", pointLocale), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("-1e400", pointLocale), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("1e99999999999999999999", pointLocale),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("0.000001e-99999999999", pointLocale), 0.0);
+    EXPECT_EQ(leadingNumber(std::string(400, '9'), pointLocale),
+              std::numeric_limits<double>::infinity());
+
+    const double tiny = leadingNumber("1e-400", pointLocale);
     EXPECT_EQ(tiny, 0.0);
     EXPECT_FALSE(std::signbit(tiny));
-    const double negativeTiny = leadingNumber("-1e-400");
+    const double negativeTiny = leadingNumber("-1e-400", pointLocale);
     EXPECT_EQ(negativeTiny, 0.0);
     EXPECT_TRUE(std::signbit(negativeTiny));
 
-    EXPECT_EQ(leadingNumber("4.9e-324"), std::numeric_limits<double>::denorm_min());
-    EXPECT_EQ(leadingNumber("1e-300000"), 0.0);
-    EXPECT_EQ(leadingNumber(std::string(1000, '0') + "1.5"), 1.5);
+    EXPECT_EQ(leadingNumber("4.9e-324", pointLocale), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(leadingNumber("1e-300000", pointLocale), 0.0);
+    EXPECT_EQ(leadingNumber(std::string(1000, '0') + "1.5", pointLocale), 1.5);
 }
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumberOfTheLocale) {

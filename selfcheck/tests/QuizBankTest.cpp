@@ -46,10 +46,17 @@ TEST(QuizBank, UnitLettersAreCyrillic) {
     }
 }
 
+const NumberLocale ruRU{",", "\u00A0"};
+const NumberLocale deDE{",", "."};
+
+// Whether the answer counts, in each locale: en_US writes "." as its decimal point, ru_RU and
+// de_DE ",".
 struct MatchCase {
     std::size_t question; // 0-based
     std::string_view answer;
-    bool matches;
+    bool enUS;
+    bool ruRU;
+    bool deDE;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* os) {
@@ -58,29 +65,75 @@ void PrintTo(const MatchCase& c, std::ostream* os) {
 
 class AnswerMatches : public testing::TestWithParam<MatchCase> {};
 
-TEST_P(AnswerMatches, ComparesTheWholeTextExactly) {
+TEST_P(AnswerMatches, ComparesTheTextAsThePupilMeantIt) {
     const MatchCase& c = GetParam();
-    EXPECT_EQ(answerMatches(quizQuestions[c.question], c.answer), c.matches);
+    const QuizQuestion& question = quizQuestions[c.question];
+    EXPECT_EQ(answerMatches(question, c.answer, pointLocale), c.enUS) << "en_US";
+    EXPECT_EQ(answerMatches(question, c.answer, ruRU), c.ruRU) << "ru_RU";
+    EXPECT_EQ(answerMatches(question, c.answer, deDE), c.deDE) << "de_DE";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnswerMatches,
-                         testing::Values(MatchCase{0, "20", true}, MatchCase{0, " 20", false},
-                                         MatchCase{0, "20 ", false}, MatchCase{0, "20.0", false},
-                                         MatchCase{0, "020", false}, MatchCase{0, "+20", false},
-                                         MatchCase{1, "480", true}, MatchCase{2, "4", true},
-                                         MatchCase{3, "2", true}, MatchCase{4, "2400", true},
-                                         MatchCase{5, "4", true}, MatchCase{6, "329", true},
-                                         MatchCase{7, "60", true}, MatchCase{8, "272000", true},
-                                         MatchCase{9, "0.4", true}, MatchCase{9, "0,4", false},
-                                         MatchCase{9, ".4", false}, MatchCase{9, "0.40", false},
-                                         MatchCase{10, "440", true}, MatchCase{11, "0.125", true},
-                                         MatchCase{11, ".125", false},
-                                         MatchCase{11, "0,125", false}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, AnswerMatches, testing::Values(
+    //        question answer          en_US  ru_RU  de_DE
+    MatchCase{0,  "20",               true,  true,  true},
+    MatchCase{0,  " 20",              true,  true,  true},
+    MatchCase{0,  "20 ",              true,  true,  true},
+    MatchCase{0,  "\t20\t",           true,  true,  true},
+    MatchCase{0,  "  20  ",           true,  true,  true},
+    MatchCase{0,  "2 0",              false, false, false},
+    MatchCase{0,  "20.0",             false, false, false},
+    MatchCase{0,  "20,0",             false, false, false},
+    MatchCase{0,  "020",              false, false, false},
+    MatchCase{0,  "+20",              false, false, false},
+    MatchCase{0,  "20 кг",            false, false, false},
+    MatchCase{0,  "\n20",             false, false, false},
+    MatchCase{0,  "20\u00A0",         false, false, false},
+    MatchCase{1,  "480",              true,  true,  true},
+    MatchCase{1,  " 480",             true,  true,  true},
+    MatchCase{1,  "480 ",             true,  true,  true},
+    MatchCase{2,  "4",                true,  true,  true},
+    MatchCase{3,  "2",                true,  true,  true},
+    MatchCase{4,  "2400",             true,  true,  true},
+    MatchCase{4,  "2,400",            false, false, false},
+    MatchCase{5,  "4",                true,  true,  true},
+    MatchCase{6,  "329",              true,  true,  true},
+    MatchCase{7,  "60",               true,  true,  true},
+    MatchCase{8,  "272000",           true,  true,  true},
+    MatchCase{8,  "272 000",          false, false, false},
+    MatchCase{9,  "0.4",              true,  true,  true},
+    MatchCase{9,  "0,4",              false, true,  true},
+    MatchCase{9,  " 0,4 ",            false, true,  true},
+    MatchCase{9,  ".4",               false, false, false},
+    MatchCase{9,  ",4",               false, false, false},
+    MatchCase{9,  "0.40",             false, false, false},
+    MatchCase{9,  "0,40",             false, false, false},
+    MatchCase{9,  "0,4,",             false, false, false},
+    MatchCase{9,  "0 ,4",             false, false, false},
+    MatchCase{10, "440",              true,  true,  true},
+    MatchCase{11, "0.125",            true,  true,  true},
+    MatchCase{11, "0,125",            false, true,  true},
+    MatchCase{11, ".125",             false, false, false},
+    MatchCase{11, "0,12,5",           false, false, false},
+    MatchCase{11, "0.1,25",           false, false, false}));
+// clang-format on
+
+// A locale whose decimal separator takes more than one byte stands for the point just as well.
+TEST(AnswerMatchesInALocale, SeparatorOfMoreThanOneByte) {
+    const NumberLocale arabic{"\u066B", "\u066C"};
+    EXPECT_TRUE(answerMatches(quizQuestions[9], "0\u066B4", arabic));
+    EXPECT_FALSE(answerMatches(quizQuestions[9], "0,4", arabic));
+    EXPECT_FALSE(answerMatches(quizQuestions[9], "0\u066B", arabic));
+}
 
 TEST(AnswerMatchesEveryQuestion, RejectsTheEmptyAndThePrefilledAnswer) {
-    for (const QuizQuestion& question : quizQuestions) {
-        EXPECT_FALSE(answerMatches(question, "")) << question.prompt;
-        EXPECT_FALSE(answerMatches(question, question.initialAnswer)) << question.prompt;
+    for (const NumberLocale& locale : {pointLocale, ruRU, deDE}) {
+        for (const QuizQuestion& question : quizQuestions) {
+            EXPECT_FALSE(answerMatches(question, "", locale)) << question.prompt;
+            EXPECT_FALSE(answerMatches(question, " \t ", locale)) << question.prompt;
+            EXPECT_FALSE(answerMatches(question, question.initialAnswer, locale))
+                << question.prompt;
+        }
     }
 }
 

@@ -41,7 +41,7 @@ TEST_P(Outcomes, ScoreGivesBothTexts) {
 
 TEST_P(Outcomes, RunCountsTheRightAnswers) {
     const Outcome& o = GetParam();
-    const QuizResult result = runQuiz(firstRight(o.correctCount));
+    const QuizResult result = runQuiz(firstRight(o.correctCount), pointLocale);
     EXPECT_EQ(result.correctCount, o.correctCount);
     EXPECT_EQ(resultMessageText(result), o.message);
     EXPECT_EQ(resultLabelText(result), o.label);
@@ -68,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunQuiz, AsksEveryQuestionOnceInBankOrder) {
     std::vector<const QuizQuestion*> asked;
-    runQuiz([&asked](const QuizQuestion& question) {
-        asked.push_back(&question);
-        return std::string();
-    });
+    runQuiz(
+        [&asked](const QuizQuestion& question) {
+            asked.push_back(&question);
+            return std::string();
+        },
+        pointLocale);
     ASSERT_EQ(asked.size(), quizQuestions.size());
     for (std::size_t i = 0; i < asked.size(); ++i) {
         EXPECT_EQ(asked[i], &quizQuestions[i]) << "question " << i + 1;
@@ -81,9 +83,11 @@ TEST(RunQuiz, AsksEveryQuestionOnceInBankOrder) {
 // Every one of the twelve is still asked after wrong and cancelled answers.
 TEST(RunQuiz, GoesOnAfterCancelledAnswers) {
     int asked = 0;
-    const QuizResult result = runQuiz([&asked](const QuizQuestion& question) {
-        return ++asked % 2 == 0 ? std::string(question.expectedAnswer) : std::string();
-    });
+    const QuizResult result = runQuiz(
+        [&asked](const QuizQuestion& question) {
+            return ++asked % 2 == 0 ? std::string(question.expectedAnswer) : std::string();
+        },
+        pointLocale);
     EXPECT_EQ(asked, 12);
     EXPECT_EQ(result.correctCount, 6);
 }
@@ -91,34 +95,53 @@ TEST(RunQuiz, GoesOnAfterCancelledAnswers) {
 struct RunCase {
     const char* name;
     AskAnswer askAnswer;
-    std::int16_t correctCount;
+    std::int16_t correctCount;       // in en_US
+    std::int16_t correctCountInRuRU; // where "," is the decimal separator
 };
 
 TEST(RunQuiz, ScoresWholeRuns) {
     const RunCase cases[] = {
-        {"all cancelled", [](const QuizQuestion&) { return std::string(); }, 0},
+        {"all cancelled", [](const QuizQuestion&) { return std::string(); }, 0, 0},
         {"pre-filled answers accepted",
-         [](const QuizQuestion& q) { return std::string(q.initialAnswer); }, 0},
-        {"\"4\" everywhere", [](const QuizQuestion&) { return std::string("4"); }, 2},
+         [](const QuizQuestion& q) { return std::string(q.initialAnswer); }, 0, 0},
+        {"\"4\" everywhere", [](const QuizQuestion&) { return std::string("4"); }, 2, 2},
         {"comma and bare point decimals",
          [](const QuizQuestion& q) {
              return q.expectedAnswer == "0.4"     ? std::string("0,4")
                     : q.expectedAnswer == "0.125" ? std::string(".125")
                                                   : std::string(q.expectedAnswer);
          },
-         10},
+         10, 11},
+        {"blanks around, commas for points",
+         [](const QuizQuestion& q) {
+             return q.expectedAnswer == "20"      ? std::string(" 20")
+                    : q.expectedAnswer == "480"   ? std::string("480\t")
+                    : q.expectedAnswer == "0.4"   ? std::string("0,4")
+                    : q.expectedAnswer == "0.125" ? std::string("0,125")
+                                                  : std::string(q.expectedAnswer);
+         },
+         10, 12},
+        {"numbers that stay wrong",
+         [](const QuizQuestion& q) {
+             return q.expectedAnswer == "20"    ? std::string("20.0")
+                    : q.expectedAnswer == "0.4" ? std::string("0.40")
+                                                : std::string(q.expectedAnswer);
+         },
+         10, 10},
     };
+    const NumberLocale ruRU{",", "\u00A0"};
     for (const RunCase& c : cases) {
-        EXPECT_EQ(runQuiz(c.askAnswer).correctCount, c.correctCount) << c.name;
+        EXPECT_EQ(runQuiz(c.askAnswer, pointLocale).correctCount, c.correctCount) << c.name;
+        EXPECT_EQ(runQuiz(c.askAnswer, ruRU).correctCount, c.correctCountInRuRU) << c.name;
     }
 }
 
 TEST(RunQuiz, RunsAreScoredIndependently) {
     // A fresh callback per run, so that only runQuiz could carry a count over.
-    EXPECT_EQ(runQuiz(firstRight(12)).errorCount, 0);
-    EXPECT_EQ(runQuiz(firstRight(0)).errorCount, 12);
-    EXPECT_EQ(runQuiz(firstRight(12)).errorCount, 0);
-    EXPECT_EQ(runQuiz(firstRight(5)).errorCount, 7);
+    EXPECT_EQ(runQuiz(firstRight(12), pointLocale).errorCount, 0);
+    EXPECT_EQ(runQuiz(firstRight(0), pointLocale).errorCount, 12);
+    EXPECT_EQ(runQuiz(firstRight(12), pointLocale).errorCount, 0);
+    EXPECT_EQ(runQuiz(firstRight(5), pointLocale).errorCount, 7);
 }
 
 } // namespace

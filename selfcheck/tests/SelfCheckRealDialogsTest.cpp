@@ -1,3 +1,4 @@
+#include "forms/SystemNumberLocale.h"
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "selfcheck/QuizBank.h"
 #include "selfcheck/SelfCheckWindow.h"
@@ -7,10 +8,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -21,8 +24,8 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// How the user leaves one input box.
-enum class Leave { OkUnchanged, TypeRight, Cancel, CloseFrame };
+// How the user leaves one input box: TypeGiven types the run's own text for that question.
+enum class Leave { OkUnchanged, TypeRight, TypeGiven, Cancel, CloseFrame };
 
 struct SeenInput {
     QString prompt;
@@ -42,8 +45,8 @@ struct SeenMessage {
 // Plays the user: polls for the active modal box and answers it the way the script says.
 class User : public QObject {
 public:
-    User(const QLabel* label1, std::vector<Leave> script)
-        : label1(label1), script(std::move(script)) {
+    User(const QLabel* label1, std::vector<Leave> script, QStringList given)
+        : label1(label1), script(std::move(script)), given(std::move(given)) {
         connect(&poll, &QTimer::timeout, this, [this] { answerActiveBox(); });
         poll.start(5);
     }
@@ -72,10 +75,13 @@ private:
         const std::size_t index = inputs.size() - 1;
         const auto* buttons = input->findChild<QDialogButtonBox*>();
         switch (index < script.size() ? script[index] : Leave::Cancel) {
-        case Leave::TypeRight: {
+        case Leave::TypeRight:
+        case Leave::TypeGiven: {
             auto* field = input->findChild<QLineEdit*>();
             field->clear();
-            QTest::keyClicks(field, fromUtf8(quizQuestions.at(index).expectedAnswer));
+            QTest::keyClicks(field, script[index] == Leave::TypeRight
+                                        ? fromUtf8(quizQuestions.at(index).expectedAnswer)
+                                        : given.at(static_cast<qsizetype>(index)));
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
             break;
         }
@@ -93,6 +99,7 @@ private:
 
     const QLabel* label1;
     std::vector<Leave> script;
+    QStringList given;
     QTimer poll;
 };
 
@@ -107,35 +114,65 @@ class SelfCheckRealDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName("Quenlor test"); }
+    // The suite runs in en_US and in ru_RU, each a locale of the C library too: the window judges
+    // answers in the locale the program reads from the system.
+    void initTestCase() {
+        QGuiApplication::setApplicationDisplayName("Quenlor test");
+        const QString name = QLocale::system().name();
+        QVERIFY2(name == "en_US" || name == "ru_RU", qPrintable(name));
+        QVERIFY2(QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)).startsWith(name),
+                 "the locale is not generated: scripts/install-deps.sh makes it");
+        QCOMPARE(std::localeconv()->decimal_point, name == "ru_RU" ? "," : ".");
+    }
 
     void run_data() {
         QTest::addColumn<std::vector<Leave>>("script");
+        QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("labelText");
+        const bool ruRU = QLocale::system().name() == "ru_RU";
         QTest::newRow("twelve OKs on the pre-filled answers")
-            << std::vector<Leave>(12, Leave::OkUnchanged) << "Вы допустили  12 ошибок"
+            << std::vector<Leave>(12, Leave::OkUnchanged) << QStringList()
+            << "Вы допустили  12 ошибок"
             << " 0 % правильно";
         QTest::newRow("all typed right")
-            << std::vector<Leave>(12, Leave::TypeRight) << "Вы допустили  0 ошибок"
+            << std::vector<Leave>(12, Leave::TypeRight) << QStringList() << "Вы допустили  0 ошибок"
             << " 100 % правильно";
         std::vector<Leave> mixed(12, Leave::TypeRight);
         mixed[0] = Leave::Cancel;
         mixed[1] = Leave::CloseFrame;
         mixed[2] = Leave::OkUnchanged;
         QTest::newRow("cancelled, closed and unchanged answers count wrong")
-            << mixed << "Вы допустили  3 ошибок"
+            << mixed << QStringList() << "Вы допустили  3 ошибок"
             << " 75 % правильно";
+        // A blank before an answer is ignored in both; "0,4" and "0,125" count in ru_RU only.
+        const QStringList asPupils = {" 20", "480 ", "4",      "2",   "2400", "4",
+                                      "329", "60",   "272000", "0,4", "440",  "0,125"};
+        QTest::newRow("blanks and decimal commas")
+            << std::vector<Leave>(12, Leave::TypeGiven) << asPupils
+            << (ruRU ? "Вы допустили  0 ошибок" : "Вы допустили  2 ошибок")
+            << (ruRU ? " 100 % правильно" : " 83.3333333333333 % правильно");
+        // These stay wrong in both: a kept zero, a unit (the keys type Latin letters), and an
+        // untouched pre-filled answer.
+        const QStringList stayWrong = {"20.0", "480", "4",      "2",    "2400 J", "4",
+                                       "329",  "60",  "272000", "0.40", "440",    "0,125"};
+        std::vector<Leave> typedAndUnchanged(12, Leave::TypeGiven);
+        typedAndUnchanged[2] = Leave::OkUnchanged;
+        QTest::newRow("numbers that stay wrong")
+            << typedAndUnchanged << stayWrong
+            << (ruRU ? "Вы допустили  4 ошибок" : "Вы допустили  5 ошибок")
+            << (ruRU ? " 66.6666666666667 % правильно" : " 58.3333333333333 % правильно");
     }
 
     void run() {
         QFETCH(std::vector<Leave>, script);
+        QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(QString, labelText);
-        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>());
+        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>(), systemNumberLocale());
         window.show();
         auto* label1 = window.findChild<QLabel*>("Label1");
-        User user(label1, script);
+        User user(label1, script, given);
 
         QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
 

@@ -83,7 +83,7 @@ private:
     void openWindow(ScriptedDialogs::Answer answer) {
         auto owned = std::make_unique<ScriptedDialogs>(std::move(answer));
         dialogs = owned.get();
-        window = new SelfCheckWindow(std::move(owned));
+        window = new SelfCheckWindow(std::move(owned), pointLocale);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));

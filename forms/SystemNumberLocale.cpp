@@ -1,4 +1,4 @@
-#include "ui/SystemNumberLocale.h"
+#include "forms/SystemNumberLocale.h"
 
 #include <QLocale>
 
