@@ -10,7 +10,8 @@ struct RoleColours {
 };
 
 // Black text on light grey, white text boxes and lists, blue selection: the look of an unthemed
-// desktop, on which the forms were laid out.
+// desktop, on which the forms were laid out. Selected text is black rather than white on the blue,
+// at 5.7:1 rather than 3.7:1; the blue stays, as the focus frames are drawn in it.
 constexpr RoleColours roles[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef},
@@ -25,7 +26,7 @@ constexpr RoleColours roles[] = {
     {QPalette::Window, 0xffefefef, 0xffefefef},
     {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
     {QPalette::Highlight, 0xff308cc6, 0xff919191},
-    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+    {QPalette::HighlightedText, 0xff000000, 0xffffffff},
     {QPalette::Link, 0xff0000ff, 0xff0000ff},
     {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
     {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
