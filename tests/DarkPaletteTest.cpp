@@ -21,14 +21,17 @@ namespace {
 // WCAG AA for normal text.
 constexpr double leastContrast = 4.5;
 
-// A dark theme's palette: light text on dark grounds. Themes set it for the whole application
-// and again for single kinds of control.
-void giveDarkPalette() {
-    const QPalette dark(QColor(53, 53, 53));
-    QApplication::setPalette(dark);
+// A theme sets its palette for the whole application and again for single kinds of control.
+void givePalette(const QPalette& palette) {
+    QApplication::setPalette(palette);
     for (const char* kind : {"QLabel", "QPushButton", "QLineEdit", "QAbstractItemView", "QListView",
                              "QMenuBar", "QMenu"})
-        QApplication::setPalette(dark, kind);
+        QApplication::setPalette(palette, kind);
+}
+
+// A dark theme's palette: light text on dark grounds.
+void giveDarkPalette() {
+    givePalette(QPalette(QColor(53, 53, 53)));
 }
 
 // Gives every result label and the self-check's score a text, and every text box one too.
@@ -82,12 +85,7 @@ class DarkPaletteTest : public QObject {
 
 private slots:
     void initTestCase() { lightPalette = QApplication::palette(); }
-    void cleanup() {
-        QApplication::setPalette(lightPalette);
-        for (const char* kind : {"QLabel", "QPushButton", "QLineEdit", "QAbstractItemView",
-                                 "QListView", "QMenuBar", "QMenu"})
-            QApplication::setPalette(lightPalette, kind);
-    }
+    void cleanup() { givePalette(lightPalette); }
 
     void everyTextReads_data() {
         QTest::addColumn<bool>("darkBefore");
