@@ -1,6 +1,7 @@
 #include "forms/FormWindow.h"
 
 #include "forms/FocusKeeper.h"
+#include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
 #include "forms/PickList.h"
 #include "forms/Picture.h"
@@ -49,6 +50,8 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
     // push texts out of their boxes.
     setFont(formFont());
+    // Fixed colours for the menu bar and every control, as for the background.
+    setPalette(formPalette());
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
     clientArea->setFixedSize(twipsSize(clientTwipsSize.width(), clientTwipsSize.height()));
@@ -68,6 +71,8 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
 QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
     menu->setObjectName(name);
+    // A menu opens as a window of its own and would not take the form's colours by itself.
+    menu->setPalette(palette());
     // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
     // menu, as on the usual Linux desktops, and leaves the title as it is.
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace quenlor {
@@ -26,6 +27,9 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
     box.setWindowTitle(QGuiApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextValue(initialAnswer);
+    // Qt's own button texts are English unless its translations are installed and loaded.
+    box.setOkButtonText(QStringLiteral("ОК"));
+    box.setCancelButtonText(QStringLiteral("Отмена"));
     // A long question wraps instead of pushing the box and its buttons off a small screen.
     if (auto* label = box.findChild<QLabel*>())
         label->setWordWrap(true);
@@ -38,6 +42,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     keepBoxOnScreen(&box);
     openBox = &box;
     box.exec();

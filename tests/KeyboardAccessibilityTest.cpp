@@ -229,6 +229,13 @@ private slots:
         QCOMPARE(accessibleName(control<QWidget>(form1(), name)), caption);
     }
 
+    void helpButtonIsNamedForWhatItOpens() {
+        navigator->show(Form::Constants);
+        auto* help = control<QPushButton>(navigator->window(Form::Constants), "Command1");
+        QCOMPARE(help->text(), "?");
+        QCOMPARE(accessibleName(help), "Помощь");
+    }
+
     void resultLabelsAreReadWithCaptionAndText_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");

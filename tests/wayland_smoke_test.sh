@@ -44,8 +44,9 @@ fi
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland LANG=ru_RU.UTF-8
 
-# The program itself, as the protocol log shows its requests: its first window is titled, and
-# its least and largest sizes are both the client area of 641 x 522 plus the menu bar.
+# The program itself, as the protocol log shows its requests: its first window is titled, its
+# least and largest sizes are both the client area of 641 x 522 plus the menu bar, and its app id
+# is the desktop entry's.
 log=$XDG_RUNTIME_DIR/protocol.log
 WAYLAND_DEBUG=client "$program" 2>"$log" &
 program_pid=$!
@@ -63,6 +64,13 @@ echo "program: $title, least size ($min_size, largest size ($max_size"
 if [[ "$title" != *'"Перевод единиц измерения"'* ]] || [ "$min_size" != "$max_size" ] ||
     [[ "$min_size" != "641, "* ]]; then
     echo "FAIL: Form1 did not ask for its fixed size" >&2
+    exit 1
+fi
+# The app id names the desktop entry, so that a dock finds the entry's name and icon.
+app_id=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$log" | head -n1 || true)
+echo "program: $app_id"
+if [[ "$app_id" != *'("org.quenlor.Quenlor")' ]]; then
+    echo "FAIL: the app id is not the desktop entry's org.quenlor.Quenlor" >&2
     exit 1
 fi
 height=${min_size#641, }

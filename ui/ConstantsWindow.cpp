@@ -49,6 +49,8 @@ ConstantsWindow::ConstantsWindow()
     QPushButton* help =
         addButton(QStringLiteral("Command1"), {9240, 120, 375, 375}, QStringLiteral("?"));
     help->setFont(sheetFont());
+    // A screen reader would read the caption as "question mark".
+    help->setAccessibleName(QStringLiteral("Помощь"));
 
     addPicture(QStringLiteral("Image1"), {3240, 720, 3015, 2775},
                QStringLiteral(":/pictures/blackboard.jpg"));

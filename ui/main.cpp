@@ -1,6 +1,7 @@
 #include "forms/DeferredIconStyle.h"
 #include "ui/BlockedWindowClose.h"
 #include "ui/Navigator.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/SessionEnd.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setStyle(new quenlor::DeferredIconStyle);
+    quenlor::giveProgramIdentity();
     quenlor::quitWhenSessionEnds();
     quenlor::closeBlockedWindowsOnRequest();
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,31 @@ private:
     QTimer poll;
 };
 
+// The texts of the buttons of the next box to open, by their role; the box is cancelled then.
+class BoxButtons : public QObject {
+public:
+    BoxButtons() {
+        connect(&poll, &QTimer::timeout, this, [this] { read(); });
+        poll.start(5);
+    }
+
+    QMap<QDialogButtonBox::StandardButton, QString> texts;
+
+private:
+    void read() {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        const auto* buttons = box->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons())
+            texts.insert(buttons->standardButton(button), button->text());
+        box->reject();
+    }
+
+    QTimer poll;
+};
+
 } // namespace
 } // namespace quenlor
 
@@ -192,6 +218,23 @@ private slots:
         QCOMPARE(user.messages[0].buttonCount, 1);
         QCOMPARE(user.messages[0].label1, QString());
         QCOMPARE(label1->text(), labelText);
+    }
+
+    void inputBoxButtonsAreRussian() {
+        QtSelfCheckDialogs dialogs;
+        const BoxButtons seen;
+        dialogs.askAnswer(nullptr, "1+1", "1 вопрос");
+        using Texts = QMap<QDialogButtonBox::StandardButton, QString>;
+        QCOMPARE(seen.texts,
+                 (Texts{{QDialogButtonBox::Ok, "ОК"}, {QDialogButtonBox::Cancel, "Отмена"}}));
+    }
+
+    void messageBoxButtonIsRussian() {
+        QtSelfCheckDialogs dialogs;
+        const BoxButtons seen;
+        dialogs.showMessage(nullptr, "Вы допустили  0 ошибок", "конец опроса");
+        using Texts = QMap<QDialogButtonBox::StandardButton, QString>;
+        QCOMPARE(seen.texts, (Texts{{QDialogButtonBox::Ok, "ОК"}}));
     }
 };
 
