@@ -85,7 +85,8 @@ open_window() {
 # Waits until the program catches SIGTERM and SIGHUP (SigCgt in its status, bits 15 and 1). The
 # shell's child catches them too until it has started the program, whose name then shows. The
 # program must catch them first thing, while it runs one thread: the application object starts
-# more (the X connection's reader), so this also fails when the handlers come only after it.
+# more (the X connection's reader), so this also fails when the handlers come only after it, if
+# it looks in between.
 wait_until_caught() {
     local name key value mask threads
     name=$(basename "$program")
@@ -97,9 +98,10 @@ wait_until_caught() {
             if [ "$key" = Threads: ]; then threads=$value; fi
             if [ "$key" = SigCgt: ]; then mask=$value; fi
         done <"/proc/$program_pid/status" 2>/dev/null || fail "the program ended while starting"
-        [ -n "$mask" ] && (((0x$mask & 0x4001) == 0x4001)) && break
+        [ -n "$mask" ] || continue
+        (((0x$mask & 0x4001) == 0x4001)) && return 0
+        [ "$threads" -eq 1 ] || fail "the program runs $threads threads before it catches the signals"
     done
-    [ "$threads" -eq 1 ] || fail "the program catches the signals only once it runs $threads threads"
 }
 
 start_virtual_display 1280x1024
