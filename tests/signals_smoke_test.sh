@@ -69,11 +69,12 @@ send_burst() {
     done
 }
 
-# Opens the conversion window, or with "box" the first question's box of a self-check run.
+# Waits for the conversion window; with "question box", opens the first question's box of a
+# self-check run too.
 open_window() {
     local form1 form4
     form1=$(wait_for_window "Перевод единиц измерения")
-    [ "$1" = box ] || return 0
+    [ "$1" = "question box" ] || return 0
     choose_menu_item "$form1" 2 # "Самопроверка"
     form4=$(wait_for_window "Самопроверка")
     # "Начать тест" has the focus.
@@ -107,7 +108,7 @@ wait_until_caught() {
 start_virtual_display 1280x1024
 start_window_manager
 
-for window in conversion box; do
+for window in "conversion window" "question box"; do
     for signals in TERM "TERM HUP"; do
         start_program
         open_window "$window"
@@ -115,7 +116,7 @@ for window in conversion box; do
         # shellcheck disable=SC2086 # one word per signal
         send_burst $signals
         echo "1000 x $signals: $sent signals sent before the end, in $((($(now) - start) / 1000)) ms"
-        expect_clean_end "1000 x $signals with the $window window open" "$start"
+        expect_clean_end "1000 x $signals with the $window open" "$start"
     done
 done
 
