@@ -67,6 +67,32 @@ stop_window_manager() {
     fi
 }
 
+# Opens item N (1 to 3) of the menu "Меню" of the window by the keyboard: F10, then Down N
+# times. Needs a window manager, which gives the window the focus.
+choose_menu_item() {
+    local id=$1 item=$2
+    xdotool windowactivate --sync "$id"
+    xdotool key F10
+    sleep 0.3
+    for _ in $(seq "$item"); do xdotool key Down; done
+    xdotool key Return
+}
+
+# Prints the id of the open input box of the self-check (titled "Quenlor", the application's
+# name) once it is on screen and is not the one given; fails after 10 s.
+wait_for_box() {
+    local previous=${1:-} id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ] && [ "$id" != "$previous" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # For the program under test in sanitizer builds: libxkbcommon-x11 copies keymap names with
 # strndup from buffers that are not NUL-terminated, which is legal but trips ASan's strict
 # string checks.

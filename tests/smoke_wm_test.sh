@@ -99,16 +99,6 @@ check_window() {
     window_id=$id
 }
 
-# Opens menu item N (1 to 3) of the window by the keyboard: F10, then Down N times.
-choose_menu_item() {
-    local id=$1 item=$2
-    xdotool windowactivate --sync "$id"
-    xdotool key F10
-    sleep 0.3
-    for _ in $(seq "$item"); do xdotool key Down; done
-    xdotool key Return
-}
-
 QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
 program_pid=$!
 
@@ -135,20 +125,6 @@ check_box_on_screen() {
     [ $((x - left)) -ge "$area_x" ] && [ $((y - top)) -ge "$area_y" ] &&
         [ $((x + w + right)) -le $((area_x + area_w)) ] &&
         [ $((y + h + bottom)) -le $((area_y + area_h)) ] || fail "the $what leaves the screen"
-}
-
-# Prints the id of the open input box once it is on screen and is not the one given.
-wait_for_box() {
-    local previous=${1:-} id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ] && [ "$id" != "$previous" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
 }
 
 # "Начать тест" has the focus; the first question's box opens. Questions 1 and 2 are answered

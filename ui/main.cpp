@@ -7,12 +7,15 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    quenlor::catchSessionEndSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setStyle(new quenlor::DeferredIconStyle);
     quenlor::giveProgramIdentity();
-    quenlor::quitWhenSessionEnds();
+    // A session that ended during start-up leaves nothing to show.
+    if (!quenlor::quitWhenSessionEnds())
+        return 0;
     quenlor::closeBlockedWindowsOnRequest();
 
     // The program ends when its last window on screen is closed; windows that a menu move only

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Smoke test of the session's end by signals, on a virtual display under a window manager
+# (openbox). Bursts of 1,000 SIGTERMs, and of 1,000 SIGTERM and SIGHUP pairs, are sent as fast
+# as the shell can, with the conversion window open and with a self-check question box open
+# (Form4, "Начать тест"). Then one SIGTERM or SIGHUP is sent 0, 10, 30, 50 and 80 ms into
+# start-up, counted from the moment the program catches both signals, its first line of main,
+# before the application object exists.
+# Each time the program must end with 0 within five seconds of the first signal, and write no
+# sanitizer report.
+# Usage: signals_smoke_test.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+
+relax_sanitizer_string_checks
+
+work=$(mktemp -d)
+errors=$work/stderr
+cleanup() {
+    # A program that hangs in its signal handler ignores SIGTERM.
+    [ -n "${program_pid:-}" ] && kill -KILL "$program_pid" 2>/dev/null || true
+    stop_window_manager
+    stop_virtual_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$errors" ] && sed 's/^/  program: /' "$errors" >&2
+    exit 1
+}
+
+# Microseconds since the epoch, without a process.
+now() {
+    echo "${EPOCHREALTIME/./}"
+}
+
+start_program() {
+    LANG=ru_RU.UTF-8 "$program" 2>"$errors" &
+    program_pid=$!
+}
+
+# Fails unless the program ends with 0 within five seconds of START (from now) and its error
+# output holds no sanitizer report. Usage: expect_clean_end WHAT START
+expect_clean_end() {
+    local what=$1 start=$2 status=0
+    while kill -0 "$program_pid" 2>/dev/null; do
+        [ $(($(now) - start)) -lt 5000000 ] || fail "the program still runs 5 s after $what"
+        sleep 0.05
+    done
+    wait "$program_pid" || status=$?
+    program_pid=
+    echo "$what: ended with $status after $((($(now) - start) / 1000)) ms"
+    [ "$status" -eq 0 ] || fail "the program ended with $status after $what"
+    ! grep -q 'Sanitizer\|runtime error' "$errors" || fail "a sanitizer report after $what"
+}
+
+# Sends the signals given, in turn, 1,000 times; stops early once the program has ended. The
+# number of signals sent goes into sent.
+send_burst() {
+    local round signal
+    sent=0
+    for ((round = 0; round < 1000; round++)); do
+        for signal in "$@"; do
+            kill -s "$signal" "$program_pid" 2>/dev/null || return 0
+            sent=$((sent + 1))
+        done
+    done
+}
+
+# Waits for the conversion window; with "question box", opens the first question's box of a
+# self-check run too.
+open_window() {
+    local form1 form4
+    form1=$(wait_for_window "Перевод единиц измерения")
+    [ "$1" = "question box" ] || return 0
+    choose_menu_item "$form1" 2 # "Самопроверка"
+    form4=$(wait_for_window "Самопроверка")
+    # "Начать тест" has the focus.
+    xdotool windowactivate --sync "$form4" key space
+    wait_for_box >/dev/null || fail "the first question's box did not open"
+    sleep 0.3
+}
+
+# Waits until the program catches SIGTERM and SIGHUP (SigCgt in its status, bits 15 and 1). The
+# shell's child catches them too until it has started the program, whose name then shows. The
+# program must catch them first thing, while it runs one thread: the application object starts
+# more (the X connection's reader), so this also fails when the handlers come only after it, if
+# it looks in between.
+wait_until_caught() {
+    local name key value mask threads
+    name=$(basename "$program")
+    name=${name:0:15}
+    while true; do
+        mask=
+        while read -r key value; do
+            if [ "$key" = Name: ] && [ "$value" != "$name" ]; then break; fi
+            if [ "$key" = Threads: ]; then threads=$value; fi
+            if [ "$key" = SigCgt: ]; then mask=$value; fi
+        done <"/proc/$program_pid/status" 2>/dev/null || fail "the program ended while starting"
+        [ -n "$mask" ] || continue
+        (((0x$mask & 0x4001) == 0x4001)) && return 0
+        [ "$threads" -eq 1 ] || fail "the program runs $threads threads before it catches the signals"
+    done
+}
+
+start_virtual_display 1280x1024
+start_window_manager
+
+for window in "conversion window" "question box"; do
+    for signals in TERM "TERM HUP"; do
+        start_program
+        open_window "$window"
+        start=$(now)
+        # shellcheck disable=SC2086 # one word per signal
+        send_burst $signals
+        echo "1000 x $signals: $sent signals sent before the end, in $((($(now) - start) / 1000)) ms"
+        expect_clean_end "1000 x $signals with the $window open" "$start"
+    done
+done
+
+for signal in TERM HUP; do
+    for delay in 0 10 30 50 80; do
+        start_program
+        wait_until_caught
+        caught=$(now)
+        printf -v seconds '0.%03d' "$delay"
+        [ "$delay" -eq 0 ] || sleep "$seconds"
+        kill -s "$signal" "$program_pid"
+        start=$(now)
+        echo "SIG$signal sent $(((start - caught) / 1000)) ms after start"
+        expect_clean_end "SIG$signal $delay ms into start-up" "$start"
+    done
+done
