@@ -47,7 +47,7 @@ SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs)
         addLabel({"Label1", {0, 480, 2775, 495}, ""}, {sheetFont(), scoreColour, Qt::AlignHCenter});
 
     addPicture(QStringLiteral("Image1"), {120, 840, 2535, 1575},
-               QStringLiteral(":/selfcheck/selfcheck-picture.jpg"));
+               QStringLiteral(":/selfcheck/selfcheck-picture.png"));
 
     QPushButton* startButton = addButton(QStringLiteral("Command1"), {600, 2520, 1575, 495},
                                          QStringLiteral("Начать тест"));

@@ -51,7 +51,7 @@ ConstantsWindow::ConstantsWindow()
     help->setFont(sheetFont());
 
     addPicture(QStringLiteral("Image1"), {3240, 720, 3015, 2775},
-               QStringLiteral(":/pictures/blackboard.jpg"));
+               QStringLiteral(":/pictures/blackboard.png"));
 
     const TextStyle sheet = sheetStyle();
     for (const TextRow& constant : constants)
