@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 namespace quenlor {
@@ -11,6 +12,14 @@ namespace {
 QString doubleScaleVariant(const QString& resource) {
     const qsizetype dot = resource.lastIndexOf(u'.');
     return dot < 0 ? QString() : resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+}
+
+// Read as the PNG it is: left to guess the format, the reader would first load every image plugin
+// installed to ask it.
+QImage readPng(const QString& resource) {
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -28,7 +37,7 @@ const QPixmap& Picture::scaledRaster() {
         return scaled;
     // Above scale 1 the larger picture is scaled down rather than the smaller one up.
     const QString variant = doubleScaleVariant(resource);
-    const QImage full(ratio > 1 && QFile::exists(variant) ? variant : resource);
+    const QImage full = readPng(ratio > 1 && QFile::exists(variant) ? variant : resource);
     const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
     if (full.size() == deviceSize) {
         scaled = QPixmap::fromImage(full);

@@ -5,7 +5,7 @@
 
 namespace quenlor {
 
-// A still raster picture from the program's resources, stretched to the widget's box without
+// A still PNG picture from the program's resources, stretched to the widget's box without
 // keeping its proportions. At a device pixel ratio above 1 the picture's "@2x" variant is taken
 // where there is one. Pictures drawn at build time to their box are only copied; any other is
 // decoded and scaled once, when first painted, to the box's size in device pixels.
