@@ -65,6 +65,17 @@ private slots:
         QVERIFY(!imageFormatPluginLoaded());
     }
 
+    // Still before anything else reads an image: a picture is read as the PNG it is, and no
+    // image plugin is asked about it.
+    void pictureLoadsNoImagePlugin() {
+        Picture picture(blackboard, nullptr);
+        picture.resize(201, 185);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        QVERIFY(!drawn(picture).isNull());
+        QVERIFY(!imageFormatPluginLoaded());
+    }
+
     void extensionIconDrawsAsTheBaseStyles() {
         const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style);
