@@ -1,17 +1,18 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 
 namespace quenlor {
 namespace {
 
 // What a box may take of the screen's width, with room left for the window manager's frame.
 int widthAvailableTo(const QWidget* parent) {
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen();
     constexpr int frameAllowance = 32;
     return screen ? screen->availableGeometry().width() - frameAllowance : QWIDGETSIZE_MAX;
 }
@@ -21,7 +22,7 @@ int widthAvailableTo(const QWidget* parent) {
 QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                       const QString& initialAnswer) {
     QInputDialog box(parent);
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextValue(initialAnswer);
     // A long question wraps instead of pushing the box and its buttons off a small screen.
@@ -37,6 +38,14 @@ void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     openBox = &box;
     box.exec();
+}
+
+void QtSelfCheckDialogs::prepare() {
+    // The boxes' buttons carry the style's OK and Cancel icons. The first look-up of a themed icon
+    // reads the icon theme, most of the first box's time; the icons are kept after it.
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
+        QApplication::style()->standardIcon(icon);
 }
 
 void QtSelfCheckDialogs::closeOpenBox() {

@@ -246,6 +246,15 @@ private slots:
         }
     }
 
+    // Prepared once, after the window's first paint, and not again for a run.
+    void boxesArePreparedOnceShown() {
+        QTRY_COMPARE(dialogs->preparations, 1);
+        button("Command1")->click();
+        window->repaint();
+        QTest::qWait(0);
+        QCOMPARE(dialogs->preparations, 1);
+    }
+
     void focusAndKeyboardOrder() {
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
         QList<QWidget*> chain;
