@@ -94,6 +94,19 @@ private slots:
         }
     }
 
+    // Read once and then shared by every box, as the base style draws them.
+    void dialogButtonIconsAreReadOnce() {
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton}) {
+            const QIcon first = style->standardIcon(which);
+            QCOMPARE(style->standardIcon(which).cacheKey(), first.cacheKey());
+            QCOMPARE(first.pixmap(16).toImage(), base->standardIcon(which).pixmap(16).toImage());
+        }
+    }
+
     void rasterPictureMatchesStraightDrawing_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("constants window's box") << QSize(201, 185);
