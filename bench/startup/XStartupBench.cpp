@@ -3,13 +3,14 @@
 // one colour, and reads the program's resident memory a second later. With --switch it then
 // clicks the first item of the window's first menu and times the click to the moment the next
 // top-level window shows pixels of more than one colour; there it takes the second item of the
-// menu to the self-check window, clicks its "Начать тест" and times the click to the first paint
-// of the question's box in the same way. The first program is the floor; all run
-// in turn, round after round, in an order that rotates each round, and the medians are printed
-// with the ratios to the floor. With more than one program, each later one is also set against
-// the first by the median of their differences within a round, which a drift of the machine's
-// load between rounds does not move. Meant for a display without a window manager, so that
-// top-level windows are children of the root window. Usage: quenlor_x_startup_bench [--rounds N]
+// menu to the self-check window, clicks its "Начать тест" a second after that window's first
+// paint and times the click to the first paint of the question's box in the same way. The first
+// program is the floor; all run in turn, round after round, in an order that rotates each round,
+// and the medians are printed with the ratios to the floor. With more than one program, each later
+// one is also set against the first by the median of their differences within a round, which a
+// drift of the machine's load between rounds does not move. Meant for a display without a window
+// manager, so that top-level windows are children of the root window. Usage:
+// quenlor_x_startup_bench [--rounds N]
 // [--switch] FLOOR PROGRAM...
 
 #include <X11/Xlib.h>
@@ -119,7 +120,11 @@ public:
         if (measureSwitch) {
             const auto [constants, firstSwitchMs] = timeMenuItem(first, firstItem);
             switchMs = firstSwitchMs;
-            boxMs = timeFirstQuestionBox(timeMenuItem(constants, secondItem).first);
+            const Window selfCheck = timeMenuItem(constants, secondItem).first;
+            // A pupil reads the window before clicking, as the program was left idle before
+            // the first switch.
+            sleepUntil(monotonicNanoseconds() + 1'000'000'000LL);
+            boxMs = timeFirstQuestionBox(selfCheck);
         }
 
         kill(pid, SIGTERM);
