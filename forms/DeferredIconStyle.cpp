@@ -52,6 +52,12 @@ private:
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                       const QWidget* widget) const {
+    if ((icon == SP_DialogOkButton || icon == SP_DialogCancelButton) && !option) {
+        QIcon& kept = icon == SP_DialogOkButton ? okIcon : cancelIcon;
+        if (kept.isNull())
+            kept = QProxyStyle::standardIcon(icon, nullptr, widget);
+        return kept;
+    }
     if (icon != SP_ToolBarHorizontalExtensionButton || option)
         return QProxyStyle::standardIcon(icon, option, widget);
     // Asked for later without the widget: the base style then takes the direction from the

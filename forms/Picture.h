@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace quenlor {
 
-// A still picture from the program's resources, stretched to the widget's box without keeping
-// its proportions. Vector drawings are rendered at the box's own resolution, so they stay sharp;
-// a raster picture is decoded and scaled once, when first painted, to the box's size in device
-// pixels, and afterwards only copied.
+// A still PNG picture from the program's resources, stretched to the widget's box without
+// keeping its proportions. At a device pixel ratio above 1 the picture's "@2x" variant is taken
+// where there is one. Pictures drawn at build time to their box are only copied; any other is
+// decoded and scaled once, when first painted, to the box's size in device pixels.
 class Picture : public QWidget {
 public:
     Picture(const QString& resource, QWidget* parent);
@@ -21,7 +20,6 @@ private:
     const QPixmap& scaledRaster();
 
     QString resource;
-    QSvgRenderer vector;
     QPixmap scaled;
 };
 

@@ -20,6 +20,7 @@ declare -A may_use=(
     [fuzz]="core"
     [bench]="core"
     [bench/startup]=""
+    [tools]=""
 )
 
 folder_of() {

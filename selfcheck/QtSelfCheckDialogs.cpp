@@ -2,19 +2,20 @@
 
 #include "forms/ScreenPlacement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace quenlor {
 namespace {
 
 // What a box may take of the screen's width, with room left for the window manager's frame.
 int widthAvailableTo(const QWidget* parent) {
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen();
     constexpr int frameAllowance = 32;
     return screen ? screen->availableGeometry().width() - frameAllowance : QWIDGETSIZE_MAX;
 }
@@ -24,7 +25,7 @@ int widthAvailableTo(const QWidget* parent) {
 QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                       const QString& initialAnswer) {
     QInputDialog box(parent);
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextValue(initialAnswer);
     // Qt's own button texts are English unless its translations are installed and loaded.
@@ -46,6 +47,14 @@ void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const
     keepBoxOnScreen(&box);
     openBox = &box;
     box.exec();
+}
+
+void QtSelfCheckDialogs::prepare() {
+    // The boxes' buttons carry the style's OK and Cancel icons. The first look-up of a themed icon
+    // reads the icon theme, most of the first box's time; the icons are kept after it.
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
+        QApplication::style()->standardIcon(icon);
 }
 
 void QtSelfCheckDialogs::closeOpenBox() {

@@ -14,6 +14,7 @@ public:
     QString askAnswer(QWidget* parent, const QString& prompt,
                       const QString& initialAnswer) override;
     void showMessage(QWidget* parent, const QString& text, const QString& title) override;
+    void prepare() override;
     void closeOpenBox() override;
 
 private:

@@ -27,6 +27,10 @@ public:
     // Shows text with a single OK button and returns once the box is closed.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& title) = 0;
 
+    // Builds ahead, once, what every box shares, so that the first box opens as fast as the
+    // next. The window calls it when its start button is first on screen.
+    virtual void prepare() {}
+
     // Closes the box that is open, if any, as Cancel does; its call above then returns. Boxes
     // that answer at once have nothing to close.
     virtual void closeOpenBox() {}

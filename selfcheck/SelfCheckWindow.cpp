@@ -3,8 +3,10 @@
 #include "forms/FormStyle.h"
 #include "selfcheck/QuizScoring.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <string_view>
 
 namespace quenlor {
@@ -48,7 +50,7 @@ SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
         addLabel({"Label1", {0, 480, 2775, 495}, ""}, {sheetFont(), scoreColour, Qt::AlignHCenter});
 
     addPicture(QStringLiteral("Image1"), {120, 840, 2535, 1575},
-               QStringLiteral(":/selfcheck/selfcheck-picture.jpg"));
+               QStringLiteral(":/selfcheck/selfcheck-picture.png"));
 
     QPushButton* startButton = addButton(QStringLiteral("Command1"), {600, 2520, 1575, 495},
                                          QStringLiteral("Начать тест"));
@@ -62,6 +64,7 @@ SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
     setTabOrder(startButton, showFormulasButton);
     setTabOrder(showFormulasButton, hideFormulasButton);
     startButton->setFocus();
+    startButton->installEventFilter(this);
 
     connect(startButton, &QPushButton::clicked, this, [this] { runTest(); });
     connect(showFormulasButton, &QPushButton::clicked, this, [this] { showFormulas(); });
@@ -93,6 +96,16 @@ void SelfCheckWindow::runTest() {
         return;
     // Only now: while the boxes are open the label still shows the previous run.
     resultLabel->setText(QString::fromStdString(resultLabelText(result)));
+}
+
+bool SelfCheckWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Once the start button is painted, and its frame is on screen, the boxes it opens are
+    // prepared while the pupil reads.
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { dialogs->prepare(); });
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 void SelfCheckWindow::closeEvent(QCloseEvent* event) {

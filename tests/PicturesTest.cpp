@@ -1,8 +1,10 @@
-// Pictures scaled once to their box, and the menu bar's icon read only when drawn: both must
-// draw exactly what drawing straight from the source gives.
+// Pictures drawn at build time to their box and copied, others scaled once to their box, and the
+// menu bar's icon read only when drawn: all must draw exactly what drawing straight from the
+// source gives.
 
 #include "forms/DeferredIconStyle.h"
 #include "forms/Picture.h"
+#include "tests/WindowTesting.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,17 +16,26 @@
 
 using namespace quenlor;
 
+Q_DECLARE_METATYPE(Form)
+
 namespace {
 
-const QString blackboard = QStringLiteral(":/pictures/blackboard.jpg");
+const QString blackboard = QStringLiteral(":/pictures/blackboard.png");
 
-// The picture as the painter draws it when it stretches the full-size source onto the box.
+// The picture drawn for the ratio: above 1, the one for twice the scale.
+QImage sourceFor(const QString& resource, qreal ratio) {
+    return QImage(ratio > 1
+                      ? QString(resource).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))
+                      : resource);
+}
+
+// The picture as the painter draws it when it stretches the source onto the box.
 QImage stretchedStraight(const QString& resource, QSize size, qreal ratio) {
     QImage expected(size * ratio, QImage::Format_RGB32);
     expected.setDevicePixelRatio(ratio);
     QPainter painter(&expected);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), QImage(resource));
+    painter.drawImage(QRect(QPoint(0, 0), size), sourceFor(resource, ratio));
     return expected;
 }
 
@@ -54,6 +65,17 @@ private slots:
         QVERIFY(!imageFormatPluginLoaded());
     }
 
+    // Still before anything else reads an image: a picture is read as the PNG it is, and no
+    // image plugin is asked about it.
+    void pictureLoadsNoImagePlugin() {
+        Picture picture(blackboard, nullptr);
+        picture.resize(201, 185);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        QVERIFY(!drawn(picture).isNull());
+        QVERIFY(!imageFormatPluginLoaded());
+    }
+
     void extensionIconDrawsAsTheBaseStyles() {
         const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style);
@@ -72,9 +94,23 @@ private slots:
         }
     }
 
+    // Read once and then shared by every box, as the base style draws them.
+    void dialogButtonIconsAreReadOnce() {
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton}) {
+            const QIcon first = style->standardIcon(which);
+            QCOMPARE(style->standardIcon(which).cacheKey(), first.cacheKey());
+            QCOMPARE(first.pixmap(16).toImage(), base->standardIcon(which).pixmap(16).toImage());
+        }
+    }
+
     void rasterPictureMatchesStraightDrawing_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("constants window's box") << QSize(201, 185);
+        QTest::newRow("one pixel wider") << QSize(202, 185);
         QTest::newRow("small") << QSize(37, 23);
         QTest::newRow("wide and flat") << QSize(640, 12);
         QTest::newRow("larger than the source") << QSize(900, 700);
@@ -95,6 +131,35 @@ private slots:
         picture.resize(120, 300);
         QCOMPARE(drawn(picture),
                  stretchedStraight(blackboard, QSize(120, 300), picture.devicePixelRatioF()));
+    }
+
+    // Each window's picture was drawn for its box in device pixels, and is shown as it is.
+    void windowPicturesAreDrawnForTheirBox_data() {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("Form1") << Form::Conversion << QStringLiteral(":/pictures/conversion.png");
+        QTest::newRow("Form2") << Form::Constants << blackboard;
+        QTest::newRow("Form4") << Form::SelfCheck
+                               << QStringLiteral(":/selfcheck/selfcheck-picture.png");
+    }
+    void windowPicturesAreDrawnForTheirBox() {
+        QFETCH(Form, form);
+        QFETCH(QString, resource);
+        Navigator navigator;
+        navigator.show(form);
+        auto* picture = navigator.window(form)->findChild<Picture*>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        const qreal ratio = picture->devicePixelRatioF();
+        QImage source = sourceFor(resource, ratio);
+        QCOMPARE(source.size(), (QSizeF(picture->size()) * ratio).toSize());
+        // Compared pixel for pixel: "@2x" in a file's name gives its image a ratio of 2.
+        source.setDevicePixelRatio(1);
+        QImage onBackground(source.size(), QImage::Format_RGB32);
+        onBackground.fill(picture->parentWidget()->palette().window().color());
+        QPainter(&onBackground).drawImage(0, 0, source);
+        QImage shown = drawn(*picture);
+        shown.setDevicePixelRatio(1);
+        QCOMPARE(shown, onBackground);
     }
 };
 

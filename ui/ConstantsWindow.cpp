@@ -53,7 +53,7 @@ ConstantsWindow::ConstantsWindow()
     help->setAccessibleName(QStringLiteral("Помощь"));
 
     addPicture(QStringLiteral("Image1"), {3240, 720, 3015, 2775},
-               QStringLiteral(":/pictures/blackboard.jpg"));
+               QStringLiteral(":/pictures/blackboard.png"));
 
     const TextStyle sheet = sheetStyle();
     for (const TextRow& constant : constants)

@@ -148,7 +148,7 @@ void ConversionWindow::addTitleBlock() {
     for (const TextRow& word : titleWords)
         addLabel(word, wordStyle);
     addPicture(QStringLiteral("Image1"), {4920, 120, 1695, 1335},
-               QStringLiteral(":/pictures/conversion.svg"));
+               QStringLiteral(":/pictures/conversion.png"));
 }
 
 } // namespace quenlor

@@ -1,4 +1,5 @@
 #include "forms/DeferredIconStyle.h"
+#include "forms/FormStyle.h"
 #include "ui/BlockedWindowClose.h"
 #include "ui/Navigator.h"
 #include "ui/ProgramIdentity.h"
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setStyle(new quenlor::DeferredIconStyle);
+    // Set before any widget is built, so that no control lays its text out in a face the
+    // windows never show; the question and message boxes and the menus take it too.
+    QApplication::setFont(quenlor::formFont());
     quenlor::giveProgramIdentity();
     // A session that ended during start-up leaves nothing to show.
     if (!quenlor::quitWhenSessionEnds())

@@ -2,12 +2,15 @@
 // when its first top-level window is mapped and when that window first shows pixels of more than
 // one colour, and reads the program's resident memory a second later. With --switch it then
 // clicks the first item of the window's first menu and times the click to the moment the next
-// top-level window shows pixels of more than one colour. The first program is the floor; all run
-// in turn, round after round, in an order that rotates each round, and the medians are printed
-// with the ratios to the floor. With more than one program, each later one is also set against
-// the first by the median of their differences within a round, which a drift of the machine's
-// load between rounds does not move. Meant for a display without a window manager, so that
-// top-level windows are children of the root window. Usage: quenlor_x_startup_bench [--rounds N]
+// top-level window shows pixels of more than one colour; there it takes the second item of the
+// menu to the self-check window, clicks its "Начать тест" a second after that window's first
+// paint and times the click to the first paint of the question's box in the same way. The first
+// program is the floor; all run in turn, round after round, in an order that rotates each round,
+// and the medians are printed with the ratios to the floor. With more than one program, each later
+// one is also set against the first by the median of their differences within a round, which a
+// drift of the machine's load between rounds does not move. Meant for a display without a window
+// manager, so that top-level windows are children of the root window. Usage:
+// quenlor_x_startup_bench [--rounds N]
 // [--switch] FLOOR PROGRAM...
 
 #include <X11/Xlib.h>
@@ -28,6 +31,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -77,6 +81,7 @@ struct Sample {
     double paintedMs;
     double rssMib;
     std::optional<double> switchMs;
+    std::optional<double> boxMs;
 };
 
 class Watcher {
@@ -111,9 +116,16 @@ public:
         sleepUntil(paintedAt + 1'000'000'000LL);
         const long long rss = residentKibibytes(pid);
 
-        std::optional<double> switchMs;
-        if (measureSwitch)
-            switchMs = timeFirstMenuItem(first);
+        std::optional<double> switchMs, boxMs;
+        if (measureSwitch) {
+            const auto [constants, firstSwitchMs] = timeMenuItem(first, firstItem);
+            switchMs = firstSwitchMs;
+            const Window selfCheck = timeMenuItem(constants, secondItem).first;
+            // A pupil reads the window before clicking, as the program was left idle before
+            // the first switch.
+            sleepUntil(monotonicNanoseconds() + 1'000'000'000LL);
+            boxMs = timeFirstQuestionBox(selfCheck);
+        }
 
         kill(pid, SIGTERM);
         int status = 0;
@@ -122,7 +134,7 @@ public:
         if (rss < 0)
             fail(program + " ended before its memory was read");
         return {millisecondsBetween(started, mappedAt), millisecondsBetween(started, paintedAt),
-                static_cast<double>(rss) / 1024.0, switchMs};
+                static_cast<double>(rss) / 1024.0, switchMs, boxMs};
     }
 
 private:
@@ -234,19 +246,35 @@ private:
         XFlush(display);
     }
 
-    // Opens the first menu of the window's menu bar, clicks its first item and gives the time
-    // from that click to the first paint of the window it shows.
-    double timeFirstMenuItem(Window window) {
+    // Where an item is in a menu of three: the first at the top, the second in the middle.
+    static int firstItem(int) { return 10; }
+    static int secondItem(int menuHeight) { return menuHeight / 2; }
+
+    // Opens the first menu of the window's menu bar, clicks an item and gives the window it
+    // shows with the time from that click to its first paint.
+    std::pair<Window, double> timeMenuItem(Window window, int (*itemY)(int)) {
         // The title of the first menu stands at the left end of the menu bar, at the top.
         click(window, 12, 8);
         const Window popup = waitForMap(true, None);
         waitForPaint(popup);
         XWindowAttributes menu;
         XGetWindowAttributes(display, popup, &menu);
-        click(popup, menu.width / 2, 10);
+        click(popup, menu.width / 2, itemY(menu.height));
         const long long clicked = monotonicNanoseconds();
         const Window shown = waitForMap(false, window);
-        return millisecondsBetween(clicked, waitForPaint(shown));
+        return {shown, millisecondsBetween(clicked, waitForPaint(shown))};
+    }
+
+    // Clicks "Начать тест" of the self-check window and gives the time to the first paint of
+    // the question's box. The button's middle is 92 × 184 pixels into the window's client area,
+    // which is 213 pixels high below the menu bar.
+    double timeFirstQuestionBox(Window selfCheck) {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, selfCheck, &attributes);
+        click(selfCheck, 92, attributes.height - 213 + 184);
+        const long long clicked = monotonicNanoseconds();
+        const Window box = waitForMap(false, selfCheck);
+        return millisecondsBetween(clicked, waitForPaint(box));
     }
 
     // Leaves no event of a finished run to the next.
@@ -279,7 +307,7 @@ double medianDifference(const std::vector<double>& later, const std::vector<doub
 
 struct Series {
     std::string program;
-    std::vector<double> mapMs, paintedMs, rssMib, switchMs;
+    std::vector<double> mapMs, paintedMs, rssMib, switchMs, boxMs;
 };
 
 } // namespace
@@ -295,7 +323,7 @@ int main(int argc, char* argv[]) {
         else if (argument == "--switch")
             measureSwitch = true;
         else
-            series.push_back({argument, {}, {}, {}, {}});
+            series.push_back({argument, {}, {}, {}, {}, {}});
     }
     if (series.size() < 2 || rounds < 1) {
         std::fprintf(stderr, "usage: %s [--rounds N] [--switch] FLOOR PROGRAM...\n", argv[0]);
@@ -314,22 +342,27 @@ int main(int argc, char* argv[]) {
             s.rssMib.push_back(sample.rssMib);
             if (sample.switchMs)
                 s.switchMs.push_back(*sample.switchMs);
+            if (sample.boxMs)
+                s.boxMs.push_back(*sample.boxMs);
         }
 
     const Series& floor = series.front();
     const double floorPainted = median(floor.paintedMs), floorRss = median(floor.rssMib);
     std::printf("medians of %d interleaved rounds; times from the start of the program\n", rounds);
-    std::printf("%-8s %9s %11s %8s %9s %8s %10s  %s\n", "", "mapped ms", "painted ms", "x floor",
-                "RSS MiB", "x floor", "switch ms", "program");
+    std::printf("%-8s %9s %11s %8s %9s %8s %10s %7s  %s\n", "", "mapped ms", "painted ms",
+                "x floor", "RSS MiB", "x floor", "switch ms", "box ms", "program");
     for (std::size_t i = 0; i < series.size(); ++i) {
         const Series& s = series[i];
         const std::string name = i == 0 ? "floor" : "#" + std::to_string(i);
-        char switchMs[16] = "-";
+        char switchMs[16] = "-", boxMs[16] = "-";
         if (!s.switchMs.empty())
             std::snprintf(switchMs, sizeof switchMs, "%.1f", median(s.switchMs));
-        std::printf("%-8s %9.1f %11.1f %8.2f %9.1f %8.2f %10s  %s\n", name.c_str(), median(s.mapMs),
-                    median(s.paintedMs), median(s.paintedMs) / floorPainted, median(s.rssMib),
-                    median(s.rssMib) / floorRss, switchMs, s.program.c_str());
+        if (!s.boxMs.empty())
+            std::snprintf(boxMs, sizeof boxMs, "%.1f", median(s.boxMs));
+        std::printf("%-8s %9.1f %11.1f %8.2f %9.1f %8.2f %10s %7s  %s\n", name.c_str(),
+                    median(s.mapMs), median(s.paintedMs), median(s.paintedMs) / floorPainted,
+                    median(s.rssMib), median(s.rssMib) / floorRss, switchMs, boxMs,
+                    s.program.c_str());
     }
     for (std::size_t i = 2; i < series.size(); ++i) {
         const Series &s = series[i], &first = series[1];
@@ -338,7 +371,9 @@ int main(int argc, char* argv[]) {
                     i, medianDifference(s.paintedMs, first.paintedMs),
                     medianDifference(s.rssMib, first.rssMib));
         if (!s.switchMs.empty())
-            std::printf(", switch %+.1f ms", medianDifference(s.switchMs, first.switchMs));
+            std::printf(", switch %+.1f ms, box %+.1f ms",
+                        medianDifference(s.switchMs, first.switchMs),
+                        medianDifference(s.boxMs, first.boxMs));
         std::printf("\n");
     }
     return 0;

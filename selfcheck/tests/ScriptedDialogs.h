@@ -38,7 +38,10 @@ public:
         messages.push_back({text, title, label1Of(parent)});
     }
 
+    void prepare() override { ++preparations; }
+
     Answer answer;
+    int preparations = 0;
     std::vector<Question> questions;
     std::vector<Message> messages;
 

@@ -226,8 +226,9 @@ private slots:
 
     // The picture is compiled in and stretched to its whole box.
     void pictureIsCompiledIn() {
-        const QImage source(QStringLiteral(":/selfcheck/selfcheck-picture.jpg"));
-        QCOMPARE(source.size(), QSize(129, 89));
+        // Drawn at build time from the 129 × 89 source to the box, 169 × 105.
+        const QImage source(QStringLiteral(":/selfcheck/selfcheck-picture.png"));
+        QCOMPARE(source.size(), QSize(169, 105));
         QWidget* picture = child<QWidget>("Image1");
         QVERIFY(dynamic_cast<Picture*>(picture));
         const QImage shown = picture->grab().toImage();
@@ -236,13 +237,22 @@ private slots:
                        std::abs(a.blue() - b.blue()) <=
                    24;
         };
-        const QPoint corners[] = {{0, 0}, {128, 0}, {0, 88}, {128, 88}};
+        const QPoint corners[] = {{0, 0}, {168, 0}, {0, 104}, {168, 104}};
         for (const QPoint corner : corners) {
-            const QPoint inBox(corner.x() * (shown.width() - 1) / 128,
-                               corner.y() * (shown.height() - 1) / 88);
+            const QPoint inBox(corner.x() * (shown.width() - 1) / 168,
+                               corner.y() * (shown.height() - 1) / 104);
             QVERIFY2(near(shown.pixelColor(inBox), source.pixelColor(corner)),
                      qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
         }
+    }
+
+    // Prepared once, after the window's first paint, and not again for a run.
+    void boxesArePreparedOnceShown() {
+        QTRY_COMPARE(dialogs->preparations, 1);
+        button("Command1")->click();
+        window->repaint();
+        QTest::qWait(0);
+        QCOMPARE(dialogs->preparations, 1);
     }
 
     void focusAndKeyboardOrder() {
