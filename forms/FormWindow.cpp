@@ -29,18 +29,7 @@ Control* namedInBox(Control* control, const QString& name, const TwipsRect& plac
 
 } // namespace
 
-FormWindow::KeepAlive::KeepAlive(QWidget* inside)
-    : window(dynamic_cast<FormWindow*>(inside ? inside->window() : nullptr)) {
-    if (window)
-        ++window->keptAlive;
-}
-
-FormWindow::KeepAlive::~KeepAlive() {
-    if (window && --window->keptAlive == 0 && window->closed)
-        window->deleteLater();
-}
-
-FormWindow::FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
+FormWindow::FormWindow(const QString& name, const QString& caption, TwipsSize clientSize,
                        const QColor& background)
     : clientArea(new QWidget(this)) {
     setObjectName(name);
@@ -50,7 +39,7 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     setFont(formFont());
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
-    clientArea->setFixedSize(twipsSize(clientTwipsSize.width(), clientTwipsSize.height()));
+    clientArea->setFixedSize(toPixels(clientSize));
     clientArea->setAutoFillBackground(true);
     QPalette palette = clientArea->palette();
     palette.setColor(QPalette::Window, background);
@@ -115,11 +104,9 @@ QLabel* FormWindow::addLabel(const TextRow& row, const TextStyle& style) {
 }
 
 QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
-    const QPoint from = twipsPoint(row.from.x(), row.from.y());
-    const QPoint to = twipsPoint(row.to.x(), row.to.y());
     auto* line = new QWidget(clientArea);
     line->setObjectName(QString::fromLatin1(row.name));
-    line->setGeometry(QRect(from, to).normalized());
+    line->setGeometry(QRect(toPixels(row.from), toPixels(row.to)).normalized());
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -148,6 +135,15 @@ QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
 QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
                                 const QString& resource) {
     return namedInBox(new Picture(resource, clientArea), name, place);
+}
+
+void FormWindow::hold() {
+    ++keptAlive;
+}
+
+void FormWindow::release() {
+    if (--keptAlive == 0 && closed)
+        deleteLater();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

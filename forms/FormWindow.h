@@ -1,10 +1,10 @@
 #pragma once
 
+#include "forms/KeepAlive.h"
 #include "forms/Twips.h"
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -29,32 +29,17 @@ struct TextRow {
 // A straight line between two points, in twips.
 struct LineRow {
     const char* name;
-    QPoint from;
-    QPoint to;
+    TwipsPoint from;
+    TwipsPoint to;
 };
 
 // A top-level form: fixed client area, plain background, optional menu bar. Sizes and places
 // are given in twips. Closing it through its frame destroys it; whoever shows it again builds it
 // afresh.
-class FormWindow : public QMainWindow {
+class FormWindow : public QMainWindow, public Keepable {
 public:
-    FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
+    FormWindow(const QString& name, const QString& caption, TwipsSize clientSize,
                const QColor& background);
-
-    // Held by a handler of the window or of one of its controls while it runs a nested event
-    // loop (a box, a menu): every event gets through such a loop, a close of the window
-    // included. A close meanwhile hides the window at once; it is destroyed only once the last
-    // handler holding it has returned.
-    class KeepAlive {
-    public:
-        explicit KeepAlive(QWidget* inside);
-        KeepAlive(const KeepAlive&) = delete;
-        KeepAlive& operator=(const KeepAlive&) = delete;
-        ~KeepAlive();
-
-    private:
-        QPointer<FormWindow> window;
-    };
 
     // The client area, where the controls are placed at their twips positions.
     QWidget* client() const { return clientArea; }
@@ -84,6 +69,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A handler that runs a nested event loop holds the window through a KeepAlive.
+    void hold() override;
+    void release() override;
     void placeLabel(QLabel* label, const QString& name, const TwipsRect& place);
 
     QWidget* clientArea;

@@ -34,7 +34,7 @@ QString fromUtf8(std::string_view text) {
 } // namespace
 
 SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs)
-    : FormWindow(QStringLiteral("Form4"), QStringLiteral("Самопроверка"), QSize(7440, 3195),
+    : FormWindow(QStringLiteral("Form4"), QStringLiteral("Самопроверка"), TwipsSize{7440, 3195},
                  formBackground),
       dialogs(std::move(dialogs)) {
     QMenu* menu = addTopMenu(QStringLiteral("Menu"), QStringLiteral("Меню"));

@@ -125,11 +125,15 @@ private slots:
     void labelsPastTheClientAreaKeepTheirSize_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Form2/Label3") << "Form2/Label3" << twipsRect(6480, 720, 3255, 615);
-        QTest::newRow("Form2/Label4") << "Form2/Label4" << twipsRect(360, 4800, 2655, 615);
-        QTest::newRow("Form3/Label2") << "Form3/Label2" << twipsRect(240, 600, 3015, 615);
-        QTest::newRow("Form4/Label4") << "Form4/Label4" << twipsRect(4800, 1560, 2655, 495);
-        QTest::newRow("Form5/Label1") << "Form5/Label1" << twipsRect(1320, 2040, 1335, 375);
+        QTest::newRow("Form2/Label3")
+            << "Form2/Label3" << toPixels(TwipsRect{6480, 720, 3255, 615});
+        QTest::newRow("Form2/Label4")
+            << "Form2/Label4" << toPixels(TwipsRect{360, 4800, 2655, 615});
+        QTest::newRow("Form3/Label2") << "Form3/Label2" << toPixels(TwipsRect{240, 600, 3015, 615});
+        QTest::newRow("Form4/Label4")
+            << "Form4/Label4" << toPixels(TwipsRect{4800, 1560, 2655, 495});
+        QTest::newRow("Form5/Label1")
+            << "Form5/Label1" << toPixels(TwipsRect{1320, 2040, 1335, 375});
     }
     void labelsPastTheClientAreaKeepTheirSize() {
         QFETCH(QString, path);

@@ -33,8 +33,8 @@ const TextRow constants[] = {
 } // namespace
 
 ConstantsWindow::ConstantsWindow()
-    : FormWindow(QStringLiteral("Form2"), QStringLiteral("Физические константы"), QSize(9720, 5370),
-                 formBackground) {
+    : FormWindow(QStringLiteral("Form2"), QStringLiteral("Физические константы"),
+                 TwipsSize{9720, 5370}, formBackground) {
     QMenu* menu = addTopMenu(QStringLiteral("menu"), QStringLiteral("Меню"));
     addMenuItem(menu, QStringLiteral("Decode"), QStringLiteral("Перевод единиц измерения"));
     addMenuItem(menu, QStringLiteral("Selfcheck"), QStringLiteral("Самопроверка"));

@@ -111,7 +111,7 @@ constexpr LineRow lines[] = {
 
 ConversionWindow::ConversionWindow(const NumberLocale& locale)
     : FormWindow(QStringLiteral("Form1"), QStringLiteral("Перевод единиц измерения"),
-                 QSize(9615, 7830), formBackground) {
+                 TwipsSize{9615, 7830}, formBackground) {
     addMenu();
     const std::vector<Panel> all = panels();
     std::vector<const QLabel*> titles;

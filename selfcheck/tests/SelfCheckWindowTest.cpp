@@ -108,7 +108,7 @@ private slots:
     void captionAndMenu() {
         QCOMPARE(window->objectName(), "Form4");
         QCOMPARE(window->windowTitle(), "Самопроверка");
-        QCOMPARE(window->client()->size(), twipsSize(7440, 3195));
+        QCOMPARE(window->client()->size(), toPixels(TwipsSize{7440, 3195}));
         const auto* menu = window->menuBar()->findChild<QMenu*>("Menu");
         QVERIFY(menu);
         QCOMPARE(menu->title(), "Меню");
@@ -124,26 +124,35 @@ private slots:
         QTest::addColumn<QRect>("place");
         QTest::addColumn<bool>("shownAtFirst");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label14") << twipsRect(0, 0, 2895, 375) << true << "Проверь себя";
-        QTest::newRow("Label1") << twipsRect(0, 480, 2775, 495) << true << "";
-        QTest::newRow("Image1") << twipsRect(120, 840, 2535, 1575) << true << "";
-        QTest::newRow("Command1") << twipsRect(600, 2520, 1575, 495) << true << "Начать тест";
-        QTest::newRow("Command2") << twipsRect(5160, 2520, 1575, 495) << true << "Показать формулы";
-        QTest::newRow("Command3") << twipsRect(5160, 2520, 1575, 495) << false << "Спрятать";
-        QTest::newRow("Label2") << twipsRect(3120, 480, 1455, 375) << false << "Nопоры=mg";
-        QTest::newRow("Label13") << twipsRect(3120, 840, 1455, 375) << false << "Eк=(mv^2)/2";
-        QTest::newRow("Label3") << twipsRect(3120, 1200, 1455, 375) << false << "C=S/l";
-        QTest::newRow("Label12") << twipsRect(3120, 1560, 1455, 375) << false << "P1 V1 = P2 V2";
-        QTest::newRow("Label11") << twipsRect(3120, 1920, 1455, 375) << false << "Eп=mgh";
-        QTest::newRow("Label10") << twipsRect(3120, 2280, 1455, 375) << false << "T=t+273";
-        QTest::newRow("Label5") << twipsRect(3120, 2640, 1455, 375) << false << "D=1/F";
-        QTest::newRow("Label9") << twipsRect(4800, 480, 1455, 375) << false << "n=(1-Tx/Tн)*100%";
-        QTest::newRow("Label8") << twipsRect(4800, 840, 2535, 375) << false
+        QTest::newRow("Label14") << toPixels(TwipsRect{0, 0, 2895, 375}) << true << "Проверь себя";
+        QTest::newRow("Label1") << toPixels(TwipsRect{0, 480, 2775, 495}) << true << "";
+        QTest::newRow("Image1") << toPixels(TwipsRect{120, 840, 2535, 1575}) << true << "";
+        QTest::newRow("Command1") << toPixels(TwipsRect{600, 2520, 1575, 495}) << true
+                                  << "Начать тест";
+        QTest::newRow("Command2") << toPixels(TwipsRect{5160, 2520, 1575, 495}) << true
+                                  << "Показать формулы";
+        QTest::newRow("Command3") << toPixels(TwipsRect{5160, 2520, 1575, 495}) << false
+                                  << "Спрятать";
+        QTest::newRow("Label2") << toPixels(TwipsRect{3120, 480, 1455, 375}) << false
+                                << "Nопоры=mg";
+        QTest::newRow("Label13") << toPixels(TwipsRect{3120, 840, 1455, 375}) << false
+                                 << "Eк=(mv^2)/2";
+        QTest::newRow("Label3") << toPixels(TwipsRect{3120, 1200, 1455, 375}) << false << "C=S/l";
+        QTest::newRow("Label12") << toPixels(TwipsRect{3120, 1560, 1455, 375}) << false
+                                 << "P1 V1 = P2 V2";
+        QTest::newRow("Label11") << toPixels(TwipsRect{3120, 1920, 1455, 375}) << false << "Eп=mgh";
+        QTest::newRow("Label10") << toPixels(TwipsRect{3120, 2280, 1455, 375}) << false
+                                 << "T=t+273";
+        QTest::newRow("Label5") << toPixels(TwipsRect{3120, 2640, 1455, 375}) << false << "D=1/F";
+        QTest::newRow("Label9") << toPixels(TwipsRect{4800, 480, 1455, 375}) << false
+                                << "n=(1-Tx/Tн)*100%";
+        QTest::newRow("Label8") << toPixels(TwipsRect{4800, 840, 2535, 375}) << false
                                 << "Fa=pgh, где p - плотность";
-        QTest::newRow("Label7") << twipsRect(4800, 1200, 1455, 375) << false << "Fупр=k(x0-x1)";
-        QTest::newRow("Label4") << twipsRect(4800, 1560, 2655, 495) << false
+        QTest::newRow("Label7") << toPixels(TwipsRect{4800, 1200, 1455, 375}) << false
+                                << "Fупр=k(x0-x1)";
+        QTest::newRow("Label4") << toPixels(TwipsRect{4800, 1560, 2655, 495}) << false
                                 << "g=9.8, используется (10)";
-        QTest::newRow("Label6") << twipsRect(4800, 1920, 1455, 375) << false << "P = IU";
+        QTest::newRow("Label6") << toPixels(TwipsRect{4800, 1920, 1455, 375}) << false << "P = IU";
     }
 
     void controlsAtTheirPlaces() {
@@ -166,11 +175,10 @@ private slots:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("centred");
-        QTest::newRow("Label14") << comicSansMs(14.25, true) << QColor(0, 0, 128) << true;
-        QTest::newRow("Label1") << msSansSerif(8.25, true) << QColor(192, 0, 0) << true;
+        QTest::newRow("Label14") << informalFace(14.25, true) << QColor(0, 0, 128) << true;
+        QTest::newRow("Label1") << sansFace(8.25, true) << QColor(192, 0, 0) << true;
         for (const QString& name : formulaNames) {
-            QTest::newRow(qPrintable(name))
-                << msSansSerif(8.25, true) << QColor(Qt::black) << false;
+            QTest::newRow(qPrintable(name)) << sansFace(8.25, true) << QColor(Qt::black) << false;
         }
     }
 
