@@ -12,7 +12,7 @@ cd "${1:-$(dirname "$0")/..}"
 declare -A may_use=(
     [core]=""
     [core/tests]="core"
-    [forms]="core"
+    [forms]=""
     [selfcheck]="forms core"
     [selfcheck/tests]="selfcheck forms core"
     [ui]="selfcheck forms core"
