@@ -51,21 +51,22 @@ FormWindow::FormWindow(const QString& name, const QString& caption, TwipsSize cl
     new ScreenPlacement(this);
 }
 
-QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
-    QMenu* menu = menuBar()->addMenu(title);
-    menu->setObjectName(name);
+void FormWindow::addMenu(const FormMenu& rows) {
+    if (rows.items.empty())
+        qFatal("%s: menu %s has no items", qPrintable(objectName()), qPrintable(rows.name));
+    QMenu* menu = menuBar()->addMenu(rows.title);
+    menu->setObjectName(rows.name);
     // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
     // menu, as on the usual Linux desktops, and leaves the title as it is.
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(opener, &QShortcut::activated, menu,
             [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
-    return menu;
-}
-
-QAction* FormWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
+    for (const MenuItem& item : rows.items) {
+        QAction* action = menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        if (item.chosen)
+            connect(action, &QAction::triggered, this, item.chosen);
+    }
 }
 
 QLabel* FormWindow::addLabel(const TextRow& row) {

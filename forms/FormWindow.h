@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/FormMenu.h"
 #include "forms/KeepAlive.h"
 #include "forms/Twips.h"
 
@@ -7,10 +8,8 @@
 #include <QMainWindow>
 #include <QString>
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 
 namespace quenlor {
@@ -48,8 +47,8 @@ public:
     // round, so a command in the same batch of events may still see it; it must not reuse it.
     bool isClosed() const { return closed; }
 
-    QMenu* addTopMenu(const QString& name, const QString& title);
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
+    // The menu bar's one menu; each item runs what it is given as it is chosen.
+    void addMenu(const FormMenu& menu);
 
     // A label in the form's own face.
     QLabel* addLabel(const TextRow& row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
 #include "selfcheck/SelfCheckDialogs.h"
 
@@ -19,7 +20,7 @@ namespace quenlor {
 class SelfCheckWindow : public FormWindow {
 public:
     // The program passes the real boxes (QtSelfCheckDialogs); tests pass boxes they answer.
-    explicit SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs);
+    SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs, const FormMenu& menu);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/Forms.h"
 #include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
@@ -34,7 +35,7 @@ private slots:
         QFETCH(QString, inches);
         QFETCH(QString, metres);
         QCOMPARE(QLocale::system().decimalPoint(), ","); // the test runs in a comma locale
-        ConversionWindow window(locale);
+        ConversionWindow window(locale, menuOf(Form::Conversion));
         window.show();
         retype(control<QLineEdit>(&window, "Text1"), "0.5");
         clickEntry(control<QListWidget>(&window, "List1"), "Метр");

@@ -4,6 +4,7 @@
 #include "ui/ConversionWindow.h"
 
 #include "tests/WindowTesting.h"
+#include "ui/Forms.h"
 #include "ui/SystemNumberLocale.h"
 
 #include <QLineEdit>
@@ -35,7 +36,7 @@ class ConversionWindowTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale());
+        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

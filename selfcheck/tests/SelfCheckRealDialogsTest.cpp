@@ -1,6 +1,7 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "selfcheck/QuizBank.h"
 #include "selfcheck/SelfCheckWindow.h"
+#include "selfcheck/tests/SelfCheckMenu.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -132,7 +133,7 @@ private slots:
         QFETCH(std::vector<Leave>, script);
         QFETCH(QString, message);
         QFETCH(QString, labelText);
-        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>());
+        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>(), selfCheckMenu());
         window.show();
         auto* label1 = window.findChild<QLabel*>("Label1");
         User user(label1, script);

@@ -5,6 +5,7 @@
 #include "forms/Twips.h"
 #include "selfcheck/QuizScoring.h"
 #include "selfcheck/tests/ScriptedDialogs.h"
+#include "selfcheck/tests/SelfCheckMenu.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -83,7 +84,7 @@ private:
     void openWindow(ScriptedDialogs::Answer answer) {
         auto owned = std::make_unique<ScriptedDialogs>(std::move(answer));
         dialogs = owned.get();
-        window = new SelfCheckWindow(std::move(owned));
+        window = new SelfCheckWindow(std::move(owned), selfCheckMenu());
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
