@@ -15,11 +15,11 @@ namespace quenlor {
 // Gives the modal boxes of each newly built self-check window.
 using SelfCheckDialogsFactory = std::function<std::unique_ptr<SelfCheckDialogs>()>;
 
-// Owns the five windows, one instance each, and carries out the moves between them, as the rows of
-// the windows' commands give them. A window is
-// built on its first show; a menu move only hides it, so it keeps its content, while closing it
-// through its frame destroys it and the next show builds it afresh. It reads the user's number
-// locale once, when it is made, and chooses the self-check's boxes: the windows get both from it.
+// Owns the five windows, one instance each, and carries out the moves between them as the rows of
+// their commands give them. A window is built on its first show; a menu move only hides it, so it
+// keeps its content, while closing it through its frame destroys it and the next show builds it
+// afresh. It reads the user's number locale once, when it is made, and chooses the self-check's
+// boxes: the windows get both from it.
 class Navigator {
 public:
     // With the real input and message boxes.
