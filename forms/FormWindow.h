@@ -47,8 +47,8 @@ public:
     // round, so a command in the same batch of events may still see it; it must not reuse it.
     bool isClosed() const { return closed; }
 
-    // The menu bar's one menu; each item runs what it is given as it is chosen.
-    void addMenu(const FormMenu& menu);
+    // The menu bar's one menu, built from its rows; each item is connected as it is made.
+    void addMenu(const FormMenu& rows);
 
     // A label in the form's own face.
     QLabel* addLabel(const TextRow& row);
