@@ -21,6 +21,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(quenlor::ScriptedDialogs::Answer)
+Q_DECLARE_METATYPE(quenlor::TwipsRect)
 
 namespace quenlor {
 namespace {
@@ -122,48 +123,39 @@ private slots:
     }
 
     void controlsAtTheirPlaces_data() {
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<TwipsRect>("place");
         QTest::addColumn<bool>("shownAtFirst");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label14") << toPixels(TwipsRect{0, 0, 2895, 375}) << true << "Проверь себя";
-        QTest::newRow("Label1") << toPixels(TwipsRect{0, 480, 2775, 495}) << true << "";
-        QTest::newRow("Image1") << toPixels(TwipsRect{120, 840, 2535, 1575}) << true << "";
-        QTest::newRow("Command1") << toPixels(TwipsRect{600, 2520, 1575, 495}) << true
-                                  << "Начать тест";
-        QTest::newRow("Command2") << toPixels(TwipsRect{5160, 2520, 1575, 495}) << true
-                                  << "Показать формулы";
-        QTest::newRow("Command3") << toPixels(TwipsRect{5160, 2520, 1575, 495}) << false
-                                  << "Спрятать";
-        QTest::newRow("Label2") << toPixels(TwipsRect{3120, 480, 1455, 375}) << false
-                                << "Nопоры=mg";
-        QTest::newRow("Label13") << toPixels(TwipsRect{3120, 840, 1455, 375}) << false
-                                 << "Eк=(mv^2)/2";
-        QTest::newRow("Label3") << toPixels(TwipsRect{3120, 1200, 1455, 375}) << false << "C=S/l";
-        QTest::newRow("Label12") << toPixels(TwipsRect{3120, 1560, 1455, 375}) << false
-                                 << "P1 V1 = P2 V2";
-        QTest::newRow("Label11") << toPixels(TwipsRect{3120, 1920, 1455, 375}) << false << "Eп=mgh";
-        QTest::newRow("Label10") << toPixels(TwipsRect{3120, 2280, 1455, 375}) << false
-                                 << "T=t+273";
-        QTest::newRow("Label5") << toPixels(TwipsRect{3120, 2640, 1455, 375}) << false << "D=1/F";
-        QTest::newRow("Label9") << toPixels(TwipsRect{4800, 480, 1455, 375}) << false
-                                << "n=(1-Tx/Tн)*100%";
-        QTest::newRow("Label8") << toPixels(TwipsRect{4800, 840, 2535, 375}) << false
+        QTest::newRow("Label14") << TwipsRect{0, 0, 2895, 375} << true << "Проверь себя";
+        QTest::newRow("Label1") << TwipsRect{0, 480, 2775, 495} << true << "";
+        QTest::newRow("Image1") << TwipsRect{120, 840, 2535, 1575} << true << "";
+        QTest::newRow("Command1") << TwipsRect{600, 2520, 1575, 495} << true << "Начать тест";
+        QTest::newRow("Command2") << TwipsRect{5160, 2520, 1575, 495} << true << "Показать формулы";
+        QTest::newRow("Command3") << TwipsRect{5160, 2520, 1575, 495} << false << "Спрятать";
+        QTest::newRow("Label2") << TwipsRect{3120, 480, 1455, 375} << false << "Nопоры=mg";
+        QTest::newRow("Label13") << TwipsRect{3120, 840, 1455, 375} << false << "Eк=(mv^2)/2";
+        QTest::newRow("Label3") << TwipsRect{3120, 1200, 1455, 375} << false << "C=S/l";
+        QTest::newRow("Label12") << TwipsRect{3120, 1560, 1455, 375} << false << "P1 V1 = P2 V2";
+        QTest::newRow("Label11") << TwipsRect{3120, 1920, 1455, 375} << false << "Eп=mgh";
+        QTest::newRow("Label10") << TwipsRect{3120, 2280, 1455, 375} << false << "T=t+273";
+        QTest::newRow("Label5") << TwipsRect{3120, 2640, 1455, 375} << false << "D=1/F";
+        QTest::newRow("Label9") << TwipsRect{4800, 480, 1455, 375} << false << "n=(1-Tx/Tн)*100%";
+        QTest::newRow("Label8") << TwipsRect{4800, 840, 2535, 375} << false
                                 << "Fa=pgh, где p - плотность";
-        QTest::newRow("Label7") << toPixels(TwipsRect{4800, 1200, 1455, 375}) << false
-                                << "Fупр=k(x0-x1)";
-        QTest::newRow("Label4") << toPixels(TwipsRect{4800, 1560, 2655, 495}) << false
+        QTest::newRow("Label7") << TwipsRect{4800, 1200, 1455, 375} << false << "Fупр=k(x0-x1)";
+        QTest::newRow("Label4") << TwipsRect{4800, 1560, 2655, 495} << false
                                 << "g=9.8, используется (10)";
-        QTest::newRow("Label6") << toPixels(TwipsRect{4800, 1920, 1455, 375}) << false << "P = IU";
+        QTest::newRow("Label6") << TwipsRect{4800, 1920, 1455, 375} << false << "P = IU";
     }
 
     void controlsAtTheirPlaces() {
-        QFETCH(QRect, place);
+        QFETCH(TwipsRect, place);
         QFETCH(bool, shownAtFirst);
         QFETCH(QString, text);
         const QWidget* widget = child<QWidget>(QTest::currentDataTag());
         QCOMPARE(widget->parentWidget(), window->client());
         // Label4 reaches one pixel past the client area and keeps its size all the same.
-        QCOMPARE(widget->geometry(), place);
+        QCOMPARE(widget->geometry(), toPixels(place));
         QCOMPARE(widget->isVisible(), shownAtFirst);
         if (const auto* asLabel = qobject_cast<const QLabel*>(widget)) {
             QCOMPARE(asLabel->text(), text);
