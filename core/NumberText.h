@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,12 @@ double leadingNumber(std::string_view text, const NumberLocale& locale);
 //   strictNumber("30,5", {",", "\u00A0"}) -> 30.5
 //   strictNumber("90abc", pointLocale) -> nullopt
 std::optional<double> strictNumber(std::string_view text, const NumberLocale& locale);
+
+// The longest decimal separator numberText writes; a longer one (no locale has one) is cut to
+// this many bytes.
+inline constexpr std::size_t maxSeparatorLength = 16;
+// The longest text numberText gives: a sign, 15 digits, 4 leading zeros, "E+308" and a separator.
+inline constexpr std::size_t maxNumberTextLength = 1 + 15 + 4 + 5 + maxSeparatorLength;
 
 // 15 significant digits, fixed form for decimal exponents -4..14, scientific ("1E+15") beyond.
 // A value that is not finite gives "error".

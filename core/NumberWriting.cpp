@@ -106,8 +106,7 @@ public:
     std::string str() const { return {text, length}; }
 
 private:
-    // Sign, 15 digits, 4 leading zeros, "E+308" and a separator of up to 16 bytes.
-    char text[64];
+    char text[maxNumberTextLength];
     std::size_t length = 0;
 };
 
@@ -118,8 +117,8 @@ std::string formatted(double value, std::string_view separator) {
     if (value == 0) {
         return "0";
     }
-    // No locale has a longer separator; the clamp keeps the builder inside its buffer.
-    separator = separator.substr(0, 16);
+    // The clamp keeps the builder inside its buffer.
+    separator = separator.substr(0, maxSeparatorLength);
     const Digits d = fifteenDigits(std::fabs(value));
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
     TextBuilder out;

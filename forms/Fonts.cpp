@@ -48,11 +48,11 @@ QFont fontOf(const QString& family, qreal pointSize, bool bold) {
 
 } // namespace
 
-QFont msSansSerif(qreal pointSize, bool bold) {
+QFont sansFace(qreal pointSize, bool bold) {
     return fontOf(sansFamily(), pointSize, bold);
 }
 
-QFont comicSansMs(qreal pointSize, bool bold) {
+QFont informalFace(qreal pointSize, bool bold) {
     return fontOf(informalFamily(), pointSize, bold);
 }
 

@@ -18,12 +18,12 @@ inline constexpr QColor sheetColour(0, 0, 0);
 
 // The face every control of a form has unless it is given another.
 inline QFont formFont() {
-    return msSansSerif(8.25, false);
+    return sansFace(8.25, false);
 }
 
 // The bold face of the constants, the formulas, the help and the about text.
 inline QFont sheetFont() {
-    return msSansSerif(8.25, true);
+    return sansFace(8.25, true);
 }
 
 // How a label's text is drawn: the face, the colour and the horizontal alignment.
@@ -35,11 +35,11 @@ struct TextStyle {
 
 // A window's heading: the informal face, navy and centred.
 inline TextStyle headingStyle(qreal pointSize) {
-    return {comicSansMs(pointSize, true), headingColour, Qt::AlignHCenter};
+    return {informalFace(pointSize, true), headingColour, Qt::AlignHCenter};
 }
 
 inline TextStyle panelTitleStyle() {
-    return {msSansSerif(9.75, true), panelTitleColour, Qt::AlignHCenter};
+    return {sansFace(9.75, true), panelTitleColour, Qt::AlignHCenter};
 }
 
 inline TextStyle sheetStyle(Qt::Alignment alignment = Qt::AlignLeft) {

@@ -31,18 +31,7 @@ Control* namedInBox(Control* control, const QString& name, const TwipsRect& plac
 
 } // namespace
 
-FormWindow::KeepAlive::KeepAlive(QWidget* inside)
-    : window(dynamic_cast<FormWindow*>(inside ? inside->window() : nullptr)) {
-    if (window)
-        ++window->keptAlive;
-}
-
-FormWindow::KeepAlive::~KeepAlive() {
-    if (window && --window->keptAlive == 0 && window->closed)
-        window->deleteLater();
-}
-
-FormWindow::FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
+FormWindow::FormWindow(const QString& name, const QString& caption, TwipsSize clientSize,
                        const QColor& background)
     : clientArea(new QWidget(this)) {
     setObjectName(name);
@@ -54,7 +43,7 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     setPalette(formPalette());
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
-    clientArea->setFixedSize(twipsSize(clientTwipsSize.width(), clientTwipsSize.height()));
+    clientArea->setFixedSize(toPixels(clientSize));
     clientArea->setAutoFillBackground(true);
     QPalette palette = clientArea->palette();
     palette.setColor(QPalette::Window, background);
@@ -68,9 +57,11 @@ FormWindow::FormWindow(const QString& name, const QString& caption, QSize client
     new ScreenPlacement(this, [scrolling](const QSize& room) { scrolling->fitInto(room); });
 }
 
-QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
-    QMenu* menu = menuBar()->addMenu(title);
-    menu->setObjectName(name);
+void FormWindow::addMenu(const FormMenu& rows) {
+    if (rows.items.empty())
+        qFatal("%s: menu %s has no items", qPrintable(objectName()), qPrintable(rows.name));
+    QMenu* menu = menuBar()->addMenu(rows.title);
+    menu->setObjectName(rows.name);
     // A menu opens as a window of its own and would not take the form's colours by itself.
     menu->setPalette(palette());
     // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
@@ -78,13 +69,12 @@ QMenu* FormWindow::addTopMenu(const QString& name, const QString& title) {
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(opener, &QShortcut::activated, menu,
             [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
-    return menu;
-}
-
-QAction* FormWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
+    for (const MenuItem& item : rows.items) {
+        QAction* action = menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        if (item.chosen)
+            connect(action, &QAction::triggered, this, item.chosen);
+    }
 }
 
 QLabel* FormWindow::addLabel(const TextRow& row) {
@@ -123,11 +113,9 @@ QLabel* FormWindow::addLabel(const TextRow& row, const TextStyle& style) {
 }
 
 QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
-    const QPoint from = twipsPoint(row.from.x(), row.from.y());
-    const QPoint to = twipsPoint(row.to.x(), row.to.y());
     auto* line = new QWidget(clientArea);
     line->setObjectName(QString::fromLatin1(row.name));
-    line->setGeometry(QRect(from, to).normalized());
+    line->setGeometry(QRect(toPixels(row.from), toPixels(row.to)).normalized());
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -156,6 +144,15 @@ QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
 QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
                                 const QString& resource) {
     return namedInBox(new Picture(resource, clientArea), name, place);
+}
+
+void FormWindow::hold() {
+    ++keptAlive;
+}
+
+void FormWindow::release() {
+    if (--keptAlive == 0 && closed)
+        deleteLater();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

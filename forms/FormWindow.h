@@ -1,16 +1,15 @@
 #pragma once
 
+#include "forms/FormMenu.h"
+#include "forms/KeepAlive.h"
 #include "forms/Twips.h"
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 
 namespace quenlor {
@@ -29,32 +28,17 @@ struct TextRow {
 // A straight line between two points, in twips.
 struct LineRow {
     const char* name;
-    QPoint from;
-    QPoint to;
+    TwipsPoint from;
+    TwipsPoint to;
 };
 
 // A top-level form: fixed client area, plain background, optional menu bar. Sizes and places
 // are given in twips. Closing it through its frame destroys it; whoever shows it again builds it
 // afresh.
-class FormWindow : public QMainWindow {
+class FormWindow : public QMainWindow, public Keepable {
 public:
-    FormWindow(const QString& name, const QString& caption, QSize clientTwipsSize,
+    FormWindow(const QString& name, const QString& caption, TwipsSize clientSize,
                const QColor& background);
-
-    // Held by a handler of the window or of one of its controls while it runs a nested event
-    // loop (a box, a menu): every event gets through such a loop, a close of the window
-    // included. A close meanwhile hides the window at once; it is destroyed only once the last
-    // handler holding it has returned.
-    class KeepAlive {
-    public:
-        explicit KeepAlive(QWidget* inside);
-        KeepAlive(const KeepAlive&) = delete;
-        KeepAlive& operator=(const KeepAlive&) = delete;
-        ~KeepAlive();
-
-    private:
-        QPointer<FormWindow> window;
-    };
 
     // The client area, where the controls are placed at their twips positions.
     QWidget* client() const { return clientArea; }
@@ -63,8 +47,8 @@ public:
     // round, so a command in the same batch of events may still see it; it must not reuse it.
     bool isClosed() const { return closed; }
 
-    QMenu* addTopMenu(const QString& name, const QString& title);
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
+    // The menu bar's one menu, built from its rows; each item is connected as it is made.
+    void addMenu(const FormMenu& rows);
 
     // A label in the form's own face.
     QLabel* addLabel(const TextRow& row);
@@ -84,6 +68,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A handler that runs a nested event loop holds the window through a KeepAlive.
+    void hold() override;
+    void release() override;
     void placeLabel(QLabel* label, const QString& name, const TwipsRect& place);
 
     QWidget* clientArea;

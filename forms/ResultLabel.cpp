@@ -1,6 +1,6 @@
 #include "forms/ResultLabel.h"
 
-#include "forms/FormWindow.h"
+#include "forms/KeepAlive.h"
 #include "forms/NumberElision.h"
 
 #include <QAccessibleWidget>
@@ -94,7 +94,7 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
 // belongs to no widget, and the window is kept alive while it is open: a close of the window
 // meanwhile closes the menu and cannot delete anything under exec().
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    const FormWindow::KeepAlive keepAlive(this);
+    const KeepAlive keepAlive(this);
     QMenu menu;
     QAction* copyItem = menu.addAction(QStringLiteral("Копировать"), this, &ResultLabel::copy);
     copyItem->setShortcut(QKeySequence::Copy);

@@ -6,12 +6,19 @@
 
 namespace quenlor {
 
-// Places and sizes of the forms are given in twips: 15 twips are one device-independent pixel.
-constexpr int twips(int value) {
-    return (value + 7) / 15;
-}
+// Places and sizes of the forms are given in twips, and only these types carry them; Qt's
+// points, sizes and rectangles carry pixels. toPixels is the one way from one to the other.
+struct TwipsPoint {
+    int x;
+    int y;
+};
 
-// A control's box on a form, in twips.
+struct TwipsSize {
+    int width;
+    int height;
+};
+
+// A control's box on a form.
 struct TwipsRect {
     int left;
     int top;
@@ -19,20 +26,27 @@ struct TwipsRect {
     int height;
 };
 
-inline QRect toPixels(const TwipsRect& place) {
-    return {twips(place.left), twips(place.top), twips(place.width), twips(place.height)};
+namespace twipsDetail {
+
+// 15 twips are one device-independent pixel; a part of a pixel is rounded to the nearest.
+constexpr int twipsPerPixel = 15;
+constexpr int pixels(int twips) {
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
-inline QRect twipsRect(int left, int top, int width, int height) {
-    return toPixels({left, top, width, height});
+} // namespace twipsDetail
+
+constexpr QPoint toPixels(TwipsPoint point) {
+    return {twipsDetail::pixels(point.x), twipsDetail::pixels(point.y)};
 }
 
-inline QSize twipsSize(int width, int height) {
-    return {twips(width), twips(height)};
+constexpr QSize toPixels(TwipsSize size) {
+    return {twipsDetail::pixels(size.width), twipsDetail::pixels(size.height)};
 }
 
-inline QPoint twipsPoint(int x, int y) {
-    return {twips(x), twips(y)};
+constexpr QRect toPixels(const TwipsRect& place) {
+    return {twipsDetail::pixels(place.left), twipsDetail::pixels(place.top),
+            twipsDetail::pixels(place.width), twipsDetail::pixels(place.height)};
 }
 
 } // namespace quenlor

@@ -36,14 +36,11 @@ QString fromUtf8(std::string_view text) {
 } // namespace
 
 SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
-                                 const NumberLocale& locale)
-    : FormWindow(QStringLiteral("Form4"), QStringLiteral("Самопроверка"), QSize(7440, 3195),
+                                 const NumberLocale& locale, const FormMenu& menu)
+    : FormWindow(QStringLiteral("Form4"), QStringLiteral("Самопроверка"), TwipsSize{7440, 3195},
                  formBackground),
       dialogs(std::move(dialogs)), locale(locale) {
-    QMenu* menu = addTopMenu(QStringLiteral("Menu"), QStringLiteral("Меню"));
-    addMenuItem(menu, QStringLiteral("Decode"), QStringLiteral("Перевод единиц измерения"));
-    addMenuItem(menu, QStringLiteral("Const"), QStringLiteral("Физические константы"));
-    addMenuItem(menu, QStringLiteral("About"), QStringLiteral("О программе"));
+    addMenu(menu);
 
     addLabel({"Label14", {0, 0, 2895, 375}, "Проверь себя"}, headingStyle(14.25));
     resultLabel =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NumberLocale.h"
+#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
 #include "selfcheck/SelfCheckDialogs.h"
 
@@ -21,7 +22,8 @@ class SelfCheckWindow : public FormWindow {
 public:
     // The program passes the real boxes (QtSelfCheckDialogs); tests pass boxes they answer.
     // Answers are judged in the given locale, whose decimal separator may stand for a point.
-    SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs, const NumberLocale& locale);
+    SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs, const NumberLocale& locale,
+                    const FormMenu& menu);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

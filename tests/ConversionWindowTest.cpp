@@ -5,6 +5,7 @@
 
 #include "forms/SystemNumberLocale.h"
 #include "tests/WindowTesting.h"
+#include "ui/Forms.h"
 
 #include <QLineEdit>
 #include <memory>
@@ -35,7 +36,7 @@ class ConversionWindowTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale());
+        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -15,6 +15,8 @@
 using namespace quenlor;
 using namespace quenlor::testing;
 
+Q_DECLARE_METATYPE(quenlor::TwipsRect)
+
 namespace {
 
 // The texts a control shows in its own font: a label's or button's text, a list's entries, the
@@ -124,19 +126,19 @@ private slots:
 
     void labelsPastTheClientAreaKeepTheirSize_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QRect>("place");
-        QTest::newRow("Form2/Label3") << "Form2/Label3" << twipsRect(6480, 720, 3255, 615);
-        QTest::newRow("Form2/Label4") << "Form2/Label4" << twipsRect(360, 4800, 2655, 615);
-        QTest::newRow("Form3/Label2") << "Form3/Label2" << twipsRect(240, 600, 3015, 615);
-        QTest::newRow("Form4/Label4") << "Form4/Label4" << twipsRect(4800, 1560, 2655, 495);
-        QTest::newRow("Form5/Label1") << "Form5/Label1" << twipsRect(1320, 2040, 1335, 375);
+        QTest::addColumn<TwipsRect>("place");
+        QTest::newRow("Form2/Label3") << "Form2/Label3" << TwipsRect{6480, 720, 3255, 615};
+        QTest::newRow("Form2/Label4") << "Form2/Label4" << TwipsRect{360, 4800, 2655, 615};
+        QTest::newRow("Form3/Label2") << "Form3/Label2" << TwipsRect{240, 600, 3015, 615};
+        QTest::newRow("Form4/Label4") << "Form4/Label4" << TwipsRect{4800, 1560, 2655, 495};
+        QTest::newRow("Form5/Label1") << "Form5/Label1" << TwipsRect{1320, 2040, 1335, 375};
     }
     void labelsPastTheClientAreaKeepTheirSize() {
         QFETCH(QString, path);
-        QFETCH(QRect, place);
+        QFETCH(TwipsRect, place);
         const QWidget* label = controlNamed(path);
-        QVERIFY(!label->parentWidget()->rect().contains(place));
-        QCOMPARE(label->geometry(), place);
+        QVERIFY(!label->parentWidget()->rect().contains(toPixels(place)));
+        QCOMPARE(label->geometry(), toPixels(place));
     }
 };
 

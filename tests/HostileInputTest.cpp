@@ -10,6 +10,7 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/Forms.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -64,7 +65,7 @@ class HostileInputTest : public QObject {
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
     void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale());
+        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -11,6 +11,7 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
+#include "ui/Forms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -170,7 +171,7 @@ class ListGesturesTest : public QObject {
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
     void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale());
+        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

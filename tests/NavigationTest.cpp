@@ -185,6 +185,10 @@ private slots:
             << QStringList{"Form1/Const"} << "Form2"
             << "menu" << QStringList{"Decode", "Selfcheck", "About"}
             << QStringList{"Перевод единиц измерения", "Самопроверка", "О программе"};
+        QTest::newRow("Form4, the self-check")
+            << QStringList{"Form1/Selfcheck"} << "Form4"
+            << "Menu" << QStringList{"Decode", "Const", "About"}
+            << QStringList{"Перевод единиц измерения", "Физические константы", "О программе"};
     }
     void menus() {
         QFETCH(QStringList, commands);

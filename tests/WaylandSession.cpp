@@ -26,10 +26,10 @@ void check(bool condition, const QString& what) {
 
 // Shown, drawn by the compositor, and as large as its client area plus its menu bar, with the
 // same least and largest size, so that the compositor cannot resize it.
-void checkShownAtItsSize(FormWindow* window, QSize clientTwips) {
+void checkShownAtItsSize(FormWindow* window, TwipsSize clientTwips) {
     const QString name = window->objectName();
     check(QTest::qWaitForWindowExposed(window), name + " exposed");
-    const QSize client = twipsSize(clientTwips.width(), clientTwips.height());
+    const QSize client = toPixels(clientTwips);
     check(window->client()->size() == client, name + " client area " +
                                                   QString::number(client.width()) + " x " +
                                                   QString::number(client.height()));
@@ -59,7 +59,7 @@ void walk(Navigator& navigator) {
         const char* command;
         QStringList shown;
         Form opened;
-        QSize clientTwips;
+        TwipsSize clientTwips;
     };
     for (const Move& move : {
              Move{"Form1/Const", {"Form2"}, Form::Constants, {9720, 5370}},

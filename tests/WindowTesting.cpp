@@ -44,14 +44,10 @@ void showEveryWindow(Navigator& navigator) {
 }
 
 Form formNamed(const QString& name) {
-    static const QHash<QString, Form> forms{{"Form1", Form::Conversion},
-                                            {"Form2", Form::Constants},
-                                            {"Form3", Form::Help},
-                                            {"Form4", Form::SelfCheck},
-                                            {"Form5", Form::About}};
-    if (!forms.contains(name))
-        qFatal("no window %s", qPrintable(name));
-    return forms.value(name);
+    for (Form form : everyForm)
+        if (name == QLatin1StringView(formNames[indexOf(form)]))
+            return form;
+    qFatal("no window %s", qPrintable(name));
 }
 
 void runCommand(Navigator& navigator, const QString& command) {

@@ -26,10 +26,9 @@ void retype(QWidget* textBox, const QString& text);
 // Runs a command of a window given as "Form1/Const": a menu item or a push button.
 void runCommand(Navigator& navigator, const QString& command);
 
+// The window of that object name; fails the test for a name no window has.
 Form formNamed(const QString& name);
 
-inline constexpr Form everyForm[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck,
-                                     Form::About};
 // Shows all five windows, the self-check with its formula sheet, and waits until each is on
 // screen; fails the test otherwise.
 void showEveryWindow(Navigator& navigator);

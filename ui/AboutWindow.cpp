@@ -7,7 +7,7 @@
 namespace quenlor {
 
 AboutWindow::AboutWindow()
-    : FormWindow(QStringLiteral("Form5"), QStringLiteral("О программе"), QSize(3915, 2295),
+    : FormWindow(QStringLiteral("Form5"), QStringLiteral("О программе"), TwipsSize{3915, 2295},
                  aboutBackground) {
     addLabel({"Label3", {1080, 120, 1575, 255}, "Quenlor 1.04 "})
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "ui/ConstantsWindow.h"
 
 #include "forms/FormStyle.h"
+#include "ui/Forms.h"
 
 #include <QPushButton>
 
@@ -32,13 +33,10 @@ const TextRow constants[] = {
 
 } // namespace
 
-ConstantsWindow::ConstantsWindow()
-    : FormWindow(QStringLiteral("Form2"), QStringLiteral("Физические константы"), QSize(9720, 5370),
-                 formBackground) {
-    QMenu* menu = addTopMenu(QStringLiteral("menu"), QStringLiteral("Меню"));
-    addMenuItem(menu, QStringLiteral("Decode"), QStringLiteral("Перевод единиц измерения"));
-    addMenuItem(menu, QStringLiteral("Selfcheck"), QStringLiteral("Самопроверка"));
-    addMenuItem(menu, QStringLiteral("About"), QStringLiteral("О программе"));
+ConstantsWindow::ConstantsWindow(const FormMenu& menu, const std::function<void()>& showHelp)
+    : FormWindow(QStringLiteral("Form2"), QStringLiteral("Физические константы"),
+                 TwipsSize{9720, 5370}, formBackground) {
+    addMenu(menu);
 
     addLabel({"Label18", {1920, 120, 5535, 375}, "Основные физические константы"},
              headingStyle(14.25));
@@ -46,11 +44,12 @@ ConstantsWindow::ConstantsWindow()
     for (const char* name : {"Line2", "Line3", "Line4", "Line5", "Line6"})
         addLine({name, {120, 0}, {8040, 0}}, Qt::black);
 
-    QPushButton* help =
-        addButton(QStringLiteral("Command1"), {9240, 120, 375, 375}, QStringLiteral("?"));
+    QPushButton* help = addButton(QString::fromLatin1(helpButton.item), {9240, 120, 375, 375},
+                                  QString::fromUtf8(helpButton.caption));
     help->setFont(sheetFont());
     // A screen reader would read the caption as "question mark".
     help->setAccessibleName(QStringLiteral("Помощь"));
+    connect(help, &QPushButton::clicked, this, showHelp);
 
     addPicture(QStringLiteral("Image1"), {3240, 720, 3015, 2775},
                QStringLiteral(":/pictures/blackboard.png"));

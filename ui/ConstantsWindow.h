@@ -1,13 +1,17 @@
 #pragma once
 
+#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
+
+#include <functional>
 
 namespace quenlor {
 
 // Form2, the sheet of fundamental physical constants, with the "?" button to its help.
 class ConstantsWindow : public FormWindow {
 public:
-    ConstantsWindow();
+    // The "?" button runs showHelp.
+    ConstantsWindow(const FormMenu& menu, const std::function<void()>& showHelp);
 };
 
 } // namespace quenlor

@@ -109,10 +109,10 @@ constexpr LineRow lines[] = {
 
 } // namespace
 
-ConversionWindow::ConversionWindow(const NumberLocale& locale)
+ConversionWindow::ConversionWindow(const NumberLocale& locale, const FormMenu& menu)
     : FormWindow(QStringLiteral("Form1"), QStringLiteral("Перевод единиц измерения"),
-                 QSize(9615, 7830), formBackground) {
-    addMenu();
+                 TwipsSize{9615, 7830}, formBackground) {
+    addMenu(menu);
     const std::vector<Panel> all = panels();
     std::vector<const QLabel*> titles;
     const TextStyle titleStyle = panelTitleStyle();
@@ -134,13 +134,6 @@ ConversionWindow::ConversionWindow(const NumberLocale& locale)
         nameAfterCaption(titles[i], {text, list});
         computeOnPick(list, text, std::move(results), panel.operation, locale);
     }
-}
-
-void ConversionWindow::addMenu() {
-    QMenu* menu = addTopMenu(QStringLiteral("Menu"), QStringLiteral("Меню"));
-    addMenuItem(menu, QStringLiteral("Const"), QStringLiteral("Физические константы"));
-    addMenuItem(menu, QStringLiteral("Selfcheck"), QStringLiteral("Самопроверка"));
-    addMenuItem(menu, QStringLiteral("about"), QStringLiteral("О программе"));
 }
 
 void ConversionWindow::addTitleBlock() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NumberLocale.h"
+#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
 
 namespace quenlor {
@@ -10,10 +11,9 @@ namespace quenlor {
 // result texts into the panel's labels.
 class ConversionWindow : public FormWindow {
 public:
-    explicit ConversionWindow(const NumberLocale& locale);
+    ConversionWindow(const NumberLocale& locale, const FormMenu& menu);
 
 private:
-    void addMenu();
     void addTitleBlock();
 };
 

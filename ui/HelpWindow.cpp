@@ -5,7 +5,7 @@
 namespace quenlor {
 
 HelpWindow::HelpWindow()
-    : FormWindow(QStringLiteral("Form3"), QStringLiteral("Помощь"), QSize(3045, 2565),
+    : FormWindow(QStringLiteral("Form3"), QStringLiteral("Помощь"), TwipsSize{3045, 2565},
                  formBackground) {
     addLabel({"Label1", {480, 120, 2175, 375}, "Помощь"}, headingStyle(12));
 

@@ -8,9 +8,6 @@
 #include "ui/ConversionWindow.h"
 #include "ui/HelpWindow.h"
 
-#include <QAbstractButton>
-#include <QAction>
-
 namespace quenlor {
 
 Navigator::Navigator() : Navigator([] { return std::make_unique<QtSelfCheckDialogs>(); }) {}
@@ -24,11 +21,9 @@ Navigator::~Navigator() {
 }
 
 void Navigator::show(Form form) {
-    QPointer<FormWindow>& window = windows[static_cast<std::size_t>(form)];
-    if (!window || window->isClosed()) {
+    QPointer<FormWindow>& window = windows[indexOf(form)];
+    if (!window || window->isClosed())
         window = create(form);
-        connectCommands(form, window);
-    }
     const bool wasOnScreen = window->isVisible();
     window->show();
     // An open help or about window may lie behind the window whose command asks for it again
@@ -45,79 +40,37 @@ void Navigator::hide(Form form) {
 }
 
 FormWindow* Navigator::window(Form form) const {
-    FormWindow* window = windows[static_cast<std::size_t>(form)];
+    FormWindow* window = windows[indexOf(form)];
     // A closed window waits for the event loop to destroy it; it no longer counts as existing.
     return window && !window->isClosed() ? window : nullptr;
 }
 
-FormWindow* Navigator::create(Form form) const {
+FormWindow* Navigator::create(Form form) {
     switch (form) {
     case Form::Conversion:
-        return new ConversionWindow(numberLocale);
+        return new ConversionWindow(numberLocale, menu(form));
     case Form::Constants:
-        return new ConstantsWindow();
+        return new ConstantsWindow(menu(form), [this] { carryOut(Form::Constants, helpButton); });
     case Form::Help:
         return new HelpWindow();
     case Form::SelfCheck:
-        return new SelfCheckWindow(selfCheckDialogs(), numberLocale);
+        return new SelfCheckWindow(selfCheckDialogs(), numberLocale, menu(form));
     case Form::About:
         return new AboutWindow();
     }
     Q_UNREACHABLE();
 }
 
-// The steps of every command, in their order: a move shows its target and hides the window left,
-// so one of the three menu windows is on screen at a time; help and about open beside it.
-void Navigator::connectCommands(Form form, FormWindow* window) {
-    switch (form) {
-    case Form::Conversion:
-        onCommand(window, "Const", [this] {
-            hide(Form::Conversion);
-            show(Form::Constants);
-        });
-        onCommand(window, "Selfcheck", [this] {
-            hide(Form::Conversion);
-            show(Form::SelfCheck);
-        });
-        onCommand(window, "about", [this] { show(Form::About); });
-        break;
-    case Form::Constants:
-        onCommand(window, "Decode", [this] {
-            show(Form::Conversion);
-            hide(Form::Constants);
-        });
-        onCommand(window, "Selfcheck", [this] {
-            hide(Form::Constants);
-            show(Form::SelfCheck);
-        });
-        onCommand(window, "About", [this] { show(Form::About); });
-        onCommand(window, "Command1", [this] { show(Form::Help); });
-        break;
-    case Form::SelfCheck:
-        onCommand(window, "Decode", [this] {
-            show(Form::Conversion);
-            hide(Form::SelfCheck);
-        });
-        onCommand(window, "Const", [this] {
-            show(Form::Constants);
-            hide(Form::SelfCheck);
-        });
-        onCommand(window, "About", [this] { show(Form::About); });
-        break;
-    case Form::Help:
-    case Form::About:
-        break;
-    }
+FormMenu Navigator::menu(Form form) {
+    return menuOf(form, [this, form](const CommandRow& command) { carryOut(form, command); });
 }
 
-void Navigator::onCommand(FormWindow* window, const char* command, std::function<void()> steps) {
-    const QString name = QString::fromLatin1(command);
-    if (auto* item = window->findChild<QAction*>(name))
-        QObject::connect(item, &QAction::triggered, window, steps);
-    else if (auto* button = window->findChild<QAbstractButton*>(name))
-        QObject::connect(button, &QAbstractButton::clicked, window, steps);
-    else
-        Q_ASSERT_X(false, "Navigator", "window lacks one of its commands");
+void Navigator::carryOut(Form from, const CommandRow& command) {
+    if (command.leaving == Leaving::HideThenShow)
+        hide(from);
+    show(command.target);
+    if (command.leaving == Leaving::ShowThenHide)
+        hide(from);
 }
 
 } // namespace quenlor

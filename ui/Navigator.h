@@ -3,6 +3,7 @@
 #include "core/NumberLocale.h"
 #include "forms/FormWindow.h"
 #include "selfcheck/SelfCheckDialogs.h"
+#include "ui/Forms.h"
 
 #include <QPointer>
 #include <array>
@@ -11,15 +12,14 @@
 
 namespace quenlor {
 
-enum class Form { Conversion, Constants, Help, SelfCheck, About };
-
 // Gives the modal boxes of each newly built self-check window.
 using SelfCheckDialogsFactory = std::function<std::unique_ptr<SelfCheckDialogs>()>;
 
-// Owns the five windows, one instance each, and carries out the moves between them. A window is
-// built on its first show; a menu move only hides it, so it keeps its content, while closing it
-// through its frame destroys it and the next show builds it afresh. It reads the user's number
-// locale once, when it is made, and chooses the self-check's boxes: the windows get both from it.
+// Owns the five windows, one instance each, and carries out the moves between them as the rows of
+// their commands give them. A window is built on its first show; a menu move only hides it, so it
+// keeps its content, while closing it through its frame destroys it and the next show builds it
+// afresh. It reads the user's number locale once, when it is made, and chooses the self-check's
+// boxes: the windows get both from it.
 class Navigator {
 public:
     // With the real input and message boxes.
@@ -37,13 +37,14 @@ public:
     FormWindow* window(Form form) const;
 
 private:
-    FormWindow* create(Form form) const;
-    void connectCommands(Form form, FormWindow* window);
-    void onCommand(FormWindow* window, const char* command, std::function<void()> steps);
+    // The window with its commands connected as they are made.
+    FormWindow* create(Form form);
+    FormMenu menu(Form form);
+    void carryOut(Form from, const CommandRow& command);
 
     SelfCheckDialogsFactory selfCheckDialogs;
     NumberLocale numberLocale;
-    std::array<QPointer<FormWindow>, 5> windows;
+    std::array<QPointer<FormWindow>, formCount> windows;
 };
 
 } // namespace quenlor

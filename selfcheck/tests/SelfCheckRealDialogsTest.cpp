@@ -2,6 +2,7 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "selfcheck/QuizBank.h"
 #include "selfcheck/SelfCheckWindow.h"
+#include "selfcheck/tests/SelfCheckMenu.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -195,7 +196,8 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(QString, labelText);
-        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>(), systemNumberLocale());
+        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>(), systemNumberLocale(),
+                               selfCheckMenu());
         window.show();
         auto* label1 = window.findChild<QLabel*>("Label1");
         User user(label1, script, given);

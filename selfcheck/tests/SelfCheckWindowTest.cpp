@@ -5,6 +5,7 @@
 #include "forms/Twips.h"
 #include "selfcheck/QuizScoring.h"
 #include "selfcheck/tests/ScriptedDialogs.h"
+#include "selfcheck/tests/SelfCheckMenu.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -20,6 +21,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(quenlor::ScriptedDialogs::Answer)
+Q_DECLARE_METATYPE(quenlor::TwipsRect)
 
 namespace quenlor {
 namespace {
@@ -83,7 +85,7 @@ private:
     void openWindow(ScriptedDialogs::Answer answer) {
         auto owned = std::make_unique<ScriptedDialogs>(std::move(answer));
         dialogs = owned.get();
-        window = new SelfCheckWindow(std::move(owned), pointLocale);
+        window = new SelfCheckWindow(std::move(owned), pointLocale, selfCheckMenu());
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -108,7 +110,7 @@ private slots:
     void captionAndMenu() {
         QCOMPARE(window->objectName(), "Form4");
         QCOMPARE(window->windowTitle(), "Самопроверка");
-        QCOMPARE(window->client()->size(), twipsSize(7440, 3195));
+        QCOMPARE(window->client()->size(), toPixels(TwipsSize{7440, 3195}));
         const auto* menu = window->menuBar()->findChild<QMenu*>("Menu");
         QVERIFY(menu);
         QCOMPARE(menu->title(), "Меню");
@@ -121,39 +123,39 @@ private slots:
     }
 
     void controlsAtTheirPlaces_data() {
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<TwipsRect>("place");
         QTest::addColumn<bool>("shownAtFirst");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label14") << twipsRect(0, 0, 2895, 375) << true << "Проверь себя";
-        QTest::newRow("Label1") << twipsRect(0, 480, 2775, 495) << true << "";
-        QTest::newRow("Image1") << twipsRect(120, 840, 2535, 1575) << true << "";
-        QTest::newRow("Command1") << twipsRect(600, 2520, 1575, 495) << true << "Начать тест";
-        QTest::newRow("Command2") << twipsRect(5160, 2520, 1575, 495) << true << "Показать формулы";
-        QTest::newRow("Command3") << twipsRect(5160, 2520, 1575, 495) << false << "Спрятать";
-        QTest::newRow("Label2") << twipsRect(3120, 480, 1455, 375) << false << "Nопоры=mg";
-        QTest::newRow("Label13") << twipsRect(3120, 840, 1455, 375) << false << "Eк=(mv^2)/2";
-        QTest::newRow("Label3") << twipsRect(3120, 1200, 1455, 375) << false << "C=S/l";
-        QTest::newRow("Label12") << twipsRect(3120, 1560, 1455, 375) << false << "P1 V1 = P2 V2";
-        QTest::newRow("Label11") << twipsRect(3120, 1920, 1455, 375) << false << "Eп=mgh";
-        QTest::newRow("Label10") << twipsRect(3120, 2280, 1455, 375) << false << "T=t+273";
-        QTest::newRow("Label5") << twipsRect(3120, 2640, 1455, 375) << false << "D=1/F";
-        QTest::newRow("Label9") << twipsRect(4800, 480, 1455, 375) << false << "n=(1-Tx/Tн)*100%";
-        QTest::newRow("Label8") << twipsRect(4800, 840, 2535, 375) << false
+        QTest::newRow("Label14") << TwipsRect{0, 0, 2895, 375} << true << "Проверь себя";
+        QTest::newRow("Label1") << TwipsRect{0, 480, 2775, 495} << true << "";
+        QTest::newRow("Image1") << TwipsRect{120, 840, 2535, 1575} << true << "";
+        QTest::newRow("Command1") << TwipsRect{600, 2520, 1575, 495} << true << "Начать тест";
+        QTest::newRow("Command2") << TwipsRect{5160, 2520, 1575, 495} << true << "Показать формулы";
+        QTest::newRow("Command3") << TwipsRect{5160, 2520, 1575, 495} << false << "Спрятать";
+        QTest::newRow("Label2") << TwipsRect{3120, 480, 1455, 375} << false << "Nопоры=mg";
+        QTest::newRow("Label13") << TwipsRect{3120, 840, 1455, 375} << false << "Eк=(mv^2)/2";
+        QTest::newRow("Label3") << TwipsRect{3120, 1200, 1455, 375} << false << "C=S/l";
+        QTest::newRow("Label12") << TwipsRect{3120, 1560, 1455, 375} << false << "P1 V1 = P2 V2";
+        QTest::newRow("Label11") << TwipsRect{3120, 1920, 1455, 375} << false << "Eп=mgh";
+        QTest::newRow("Label10") << TwipsRect{3120, 2280, 1455, 375} << false << "T=t+273";
+        QTest::newRow("Label5") << TwipsRect{3120, 2640, 1455, 375} << false << "D=1/F";
+        QTest::newRow("Label9") << TwipsRect{4800, 480, 1455, 375} << false << "n=(1-Tx/Tн)*100%";
+        QTest::newRow("Label8") << TwipsRect{4800, 840, 2535, 375} << false
                                 << "Fa=pgh, где p - плотность";
-        QTest::newRow("Label7") << twipsRect(4800, 1200, 1455, 375) << false << "Fупр=k(x0-x1)";
-        QTest::newRow("Label4") << twipsRect(4800, 1560, 2655, 495) << false
+        QTest::newRow("Label7") << TwipsRect{4800, 1200, 1455, 375} << false << "Fупр=k(x0-x1)";
+        QTest::newRow("Label4") << TwipsRect{4800, 1560, 2655, 495} << false
                                 << "g=9.8, используется (10)";
-        QTest::newRow("Label6") << twipsRect(4800, 1920, 1455, 375) << false << "P = IU";
+        QTest::newRow("Label6") << TwipsRect{4800, 1920, 1455, 375} << false << "P = IU";
     }
 
     void controlsAtTheirPlaces() {
-        QFETCH(QRect, place);
+        QFETCH(TwipsRect, place);
         QFETCH(bool, shownAtFirst);
         QFETCH(QString, text);
         const QWidget* widget = child<QWidget>(QTest::currentDataTag());
         QCOMPARE(widget->parentWidget(), window->client());
         // Label4 reaches one pixel past the client area and keeps its size all the same.
-        QCOMPARE(widget->geometry(), place);
+        QCOMPARE(widget->geometry(), toPixels(place));
         QCOMPARE(widget->isVisible(), shownAtFirst);
         if (const auto* asLabel = qobject_cast<const QLabel*>(widget)) {
             QCOMPARE(asLabel->text(), text);
@@ -166,11 +168,10 @@ private slots:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("centred");
-        QTest::newRow("Label14") << comicSansMs(14.25, true) << QColor(0, 0, 128) << true;
-        QTest::newRow("Label1") << msSansSerif(8.25, true) << QColor(192, 0, 0) << true;
+        QTest::newRow("Label14") << informalFace(14.25, true) << QColor(0, 0, 128) << true;
+        QTest::newRow("Label1") << sansFace(8.25, true) << QColor(192, 0, 0) << true;
         for (const QString& name : formulaNames) {
-            QTest::newRow(qPrintable(name))
-                << msSansSerif(8.25, true) << QColor(Qt::black) << false;
+            QTest::newRow(qPrintable(name)) << sansFace(8.25, true) << QColor(Qt::black) << false;
         }
     }
 

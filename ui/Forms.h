@@ -1,0 +1,71 @@
+#pragma once
+
+#include "forms/FormMenu.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+
+namespace quenlor {
+
+// The five windows, each one instance for the life of the process.
+enum class Form { Conversion, Constants, Help, SelfCheck, About };
+inline constexpr std::size_t formCount = 5;
+inline constexpr std::array<Form, formCount> everyForm = {Form::Conversion, Form::Constants,
+                                                          Form::Help, Form::SelfCheck, Form::About};
+// The windows' object names, in the order of the enumeration.
+inline constexpr std::array<const char*, formCount> formNames = {"Form1", "Form2", "Form3", "Form4",
+                                                                 "Form5"};
+
+constexpr std::size_t indexOf(Form form) {
+    return static_cast<std::size_t>(form);
+}
+
+// What a command does with the window it is given in. A move between the menu windows hides it,
+// before or after it shows its target, so that one of them is on screen at a time; help and
+// about open beside it.
+enum class Leaving { Stays, HideThenShow, ShowThenHide };
+
+// A command: its control's name and its caption in UTF-8, the window it shows, and what becomes
+// of the window it is given in.
+struct CommandRow {
+    const char* item;
+    const char* caption;
+    Form target;
+    Leaving leaving;
+};
+
+// A window's one top menu: the window, the menu's control name, and its items in their order.
+struct MenuRows {
+    Form form;
+    const char* name;
+    std::array<CommandRow, 3> items;
+};
+
+inline constexpr const char* menuTitle = "Меню";
+
+// clang-format off
+inline constexpr MenuRows menuRows[] = {
+    {Form::Conversion, "Menu", {{
+        {"Const", "Физические константы", Form::Constants, Leaving::HideThenShow},
+        {"Selfcheck", "Самопроверка", Form::SelfCheck, Leaving::HideThenShow},
+        {"about", "О программе", Form::About, Leaving::Stays}}}},
+    {Form::Constants, "menu", {{
+        {"Decode", "Перевод единиц измерения", Form::Conversion, Leaving::ShowThenHide},
+        {"Selfcheck", "Самопроверка", Form::SelfCheck, Leaving::HideThenShow},
+        {"About", "О программе", Form::About, Leaving::Stays}}}},
+    {Form::SelfCheck, "Menu", {{
+        {"Decode", "Перевод единиц измерения", Form::Conversion, Leaving::ShowThenHide},
+        {"Const", "Физические константы", Form::Constants, Leaving::ShowThenHide},
+        {"About", "О программе", Form::About, Leaving::Stays}}}},
+};
+// clang-format on
+
+// The "?" button of the constants window.
+inline constexpr CommandRow helpButton = {"Command1", "?", Form::Help, Leaving::Stays};
+
+// The window's menu, built from its rows; choosing an item runs `chosen` with the item's row.
+// Stops the program for a window without menu rows.
+FormMenu menuOf(Form form, const std::function<void(const CommandRow&)>& chosen = {});
+
+} // namespace quenlor
