@@ -21,6 +21,16 @@ constexpr int maxCorrections = 3;
 
 } // namespace
 
+QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargins& frame) {
+    const QSize frameSize = clientSize.grownBy(frame);
+    const QPoint centred =
+        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                     (available.height() - frameSize.height()) / 2);
+    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
+                              std::max(centred.y(), available.top()));
+    return frameTopLeft + QPoint(frame.left(), frame.top());
+}
+
 ScreenPlacement::ScreenPlacement(QWidget* window) : QObject(window), window(window) {
     stillness.setSingleShot(true);
     stillness.setInterval(stillMilliseconds);
@@ -53,15 +63,8 @@ void ScreenPlacement::place(const QMargins& frame) {
     const QScreen* onScreen = window->screen();
     if (!onScreen)
         return;
-    const QRect available = onScreen->availableGeometry();
     const QSize clientSize = window->minimumSize();
-    const QSize frameSize = clientSize.grownBy(frame);
-    const QPoint centred =
-        available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
-                                     (available.height() - frameSize.height()) / 2);
-    const QPoint frameTopLeft(std::max(centred.x(), available.left()),
-                              std::max(centred.y(), available.top()));
-    placedAt = frameTopLeft + QPoint(frame.left(), frame.top());
+    placedAt = clientPlace(onScreen->availableGeometry(), clientSize, frame);
     window->setGeometry(QRect(placedAt, clientSize));
 }
 

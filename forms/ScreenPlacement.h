@@ -5,9 +5,16 @@
 #include <QPoint>
 #include <QTimer>
 
+class QRect;
+class QSize;
 class QWidget;
 
 namespace quenlor {
+
+// Where the client area of a window goes on the available area of a screen, given the frame
+// around it: the frame centred, or its top-left corner on the area's where the framed window is
+// larger than the area.
+QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargins& frame);
 
 // Places a fixed-size top-level window when it is first shown: centred as a whole, frame
 // included, on the available area of its screen, or, when larger than that area, with its
