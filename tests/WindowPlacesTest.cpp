@@ -226,9 +226,7 @@ class WindowPlacesTest : public QObject {
 
     Navigator navigator;
 
-    QWidget* client(const QString& form) {
-        return navigator.window(formNamed(form))->client();
-    }
+    QWidget* client(const QString& form) { return navigator.window(formNamed(form))->client(); }
 
 private slots:
     void initTestCase() {
