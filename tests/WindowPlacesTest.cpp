@@ -8,7 +8,7 @@
 #include "tests/WindowTesting.h"
 
 #include <QImage>
-#include <QSet>
+#include <algorithm>
 #include <vector>
 
 using namespace quenlor;
@@ -290,10 +290,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("box");
         QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QList<QRect>>("otherLines");
         for (const WindowPlaces* window : everyWindow)
-            for (const Line& line : window->lines)
+            for (const Line& line : window->lines) {
+                QList<QRect> others;
+                for (const Line& other : window->lines)
+                    if (&other != &line)
+                        others << pixelBox(other);
                 QTest::addRow("%s/%s", window->form, line.name)
-                    << window->form << line.name << pixelBox(line) << QColor(line.colour);
+                    << window->form << line.name << pixelBox(line) << QColor(line.colour) << others;
+            }
     }
     // As painted: each of the line's pixels, where no other control covers it, is the line's
     // colour in all its screen pixels, and the screen pixels on either side across it are not,
@@ -303,6 +309,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, box);
         QFETCH(QColor, colour);
+        QFETCH(QList<QRect>, otherLines);
+        const auto onOtherLine = [&otherLines](QPoint at) {
+            return std::any_of(otherLines.begin(), otherLines.end(),
+                               [at](const QRect& line) { return line.contains(at); });
+        };
         QWidget* area = client(form);
         const QImage image = area->grab().toImage();
         const int s = scale();
@@ -323,7 +334,7 @@ private slots:
                 for (const QPoint beside : {device - side, device + side * s}) {
                     const QPoint pixel = beside + step * along;
                     if (image.rect().contains(pixel) &&
-                        !isLine(area->childAt(QPoint(pixel.x() / s, pixel.y() / s))))
+                        !onOtherLine(QPoint(pixel.x() / s, pixel.y() / s)))
                         QVERIFY2(image.pixelColor(pixel) != colour,
                                  qPrintable(QStringLiteral("at %1,%2 on the screen")
                                                 .arg(pixel.x())
