@@ -30,6 +30,10 @@ QPoint frameTopLeftOn(const QRect& available, const QSize& frameSize) {
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 
+QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargins& frame) {
+    return frameTopLeftOn(available, clientSize.grownBy(frame)) + QPoint(frame.left(), frame.top());
+}
+
 void keepBoxOnScreen(QWidget* box) {
     new AvailableAreaWatch(box, [box] {
         const QScreen* onScreen = box->screen();
@@ -84,8 +88,7 @@ void ScreenPlacement::place(const QMargins& frame) {
     const QRect available = onScreen->availableGeometry();
     fitInto(available.size().shrunkBy(frame));
     const QSize clientSize = window->minimumSize();
-    placedAt =
-        frameTopLeftOn(available, clientSize.grownBy(frame)) + QPoint(frame.left(), frame.top());
+    placedAt = clientPlace(available, clientSize, frame);
     window->setGeometry(QRect(placedAt, clientSize));
 }
 

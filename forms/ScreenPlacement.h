@@ -16,6 +16,10 @@ namespace quenlor {
 // than the area, with its top-left corner on it.
 QPoint frameTopLeftOn(const QRect& available, const QSize& frameSize);
 
+// Where the client area of a window goes on an available area, given the frame around it: the
+// frame placed by the rule above.
+QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargins& frame);
+
 // Puts a box that the toolkit has placed itself back on its screen, by the rule above, whenever
 // the available area changes and the box is no longer wholly on it.
 void keepBoxOnScreen(QWidget* box);

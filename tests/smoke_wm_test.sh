@@ -2,10 +2,11 @@
 # Smoke test of the built program on a virtual display under a window manager (openbox), driven
 # through the window system as a user's hands would (xdotool). All five windows are opened; each
 # one's frame, as the window manager reports it (_NET_FRAME_EXTENTS), must be centred on the work
-# area within a pixel, or, where the window is larger than the screen, start at the work area's
-# top-left corner; its size hints must forbid resizing. The self-check's input box must lie
-# wholly on the screen. Then the box and Form4 are asked to close in one flush of requests: the
-# program must neither crash nor hang, and it ends with 0 once its other windows are closed.
+# area to the pixel (at a scale, as near as its pixels allow), or, where the window is larger
+# than the screen, start at the work area's top-left corner; its size hints must forbid
+# resizing. The self-check's input box must lie wholly on the screen. Then the box and Form4 are
+# asked to close in one flush of requests: the program must neither crash nor hang, and it ends
+# with 0 once its other windows are closed.
 # Form4's own close button works while its box is open, though Qt refuses closes of windows
 # behind a modal box.
 # Last, the session ends (SIGTERM) while a box is open: the program ends with 0.
@@ -49,8 +50,10 @@ for _ in $(seq 50); do
 done
 read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA |
     sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
-# Places are computed in device-independent pixels, so they may be off by one of those.
-tolerance=$scale
+# The frame's place is exact to the pixel. At a scale, the client lies on whole
+# device-independent pixels while the frame's extents are screen pixels, so the frame can be off
+# by less than one device-independent pixel.
+tolerance=$((scale - 1))
 
 # Prints the client's place and size and the frame's extents: x y w h left right top bottom.
 window_geometry() {
