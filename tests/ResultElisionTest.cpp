@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolTip>
+#include <functional>
 
 using namespace quenlor;
 using namespace quenlor::testing;
@@ -36,6 +37,26 @@ bool readsAsItsOwnNumber(const QString& painted, const QString& text) {
            whole.captured(2).startsWith(cut.captured(2)) &&
            cut.captured(2).size() < whole.captured(2).size() &&
            cut.captured(3) == whole.captured(3);
+}
+
+// Nothing longer would have fitted: the whole text when it fits, else a cut after which one
+// more digit of the text would not fit.
+bool isLongestThatFits(const QString& painted, const QString& text,
+                       const std::function<bool(const QString&)>& fits) {
+    if (fits(text))
+        return painted == text;
+    const QRegularExpressionMatch whole = numberParts.match(text);
+    const QRegularExpressionMatch cut = shortenedParts.match(painted);
+    if (!whole.hasMatch())
+        return painted == text; // not a number: given back whole
+    if (!cut.hasMatch())
+        return false;
+    const qsizetype kept = cut.captured(2).size();
+    // With all but one fraction digit kept, the only longer line is the whole text.
+    if (kept + 1 >= whole.captured(2).size())
+        return true;
+    return !fits(whole.captured(1) + whole.captured(2).left(kept + 1) + QChar(0x2026) +
+                 whole.captured(3));
 }
 
 // The rightmost and lowest pixel of ink, in device-independent pixels, or -1, -1 without ink.
@@ -87,8 +108,14 @@ private slots:
         const QString painted = result->paintedText();
 
         QVERIFY2(readsAsItsOwnNumber(painted, text), qPrintable(painted));
-        const qreal advance = QFontMetricsF(result->font()).horizontalAdvance(painted);
-        QVERIFY2(advance <= result->contentsRect().width(), qPrintable(painted));
+        const QFontMetricsF metrics(result->font());
+        const qreal room = result->contentsRect().width();
+        const qreal advance = metrics.horizontalAdvance(painted);
+        QVERIFY2(advance <= room, qPrintable(painted));
+        QVERIFY2(isLongestThatFits(
+                     painted, text,
+                     [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; }),
+                 qPrintable(painted));
         // The ink is the painted line's: it ends where that line ends and stays on one line.
         const QPoint ink = inkExtent(result);
         QVERIFY(ink.x() <= advance + 1);

@@ -187,11 +187,32 @@ TEST(AngleFunctions, IndexOutsideTheListGivesNoResult) {
     }
 }
 
+// Worked out in python3 with its IEEE doubles, as degrees / 180 * 3.1415926535898 and
+// radians * 180 / 3.1415926535898. The rows marked "order" give another double when multiplied
+// first (radians: divided first); every row gives another double with the full-precision pi.
 TEST(AngleConversions, UseShortPiInTheirOwnOrder) {
-    EXPECT_EQ(toRadians(180), shortPi);
-    EXPECT_EQ(toRadians(30), 30.0 / 180 * 3.1415926535898);
-    EXPECT_EQ(toDegrees(shortPi), 180);
-    EXPECT_EQ(toDegrees(0.5), 0.5 * 180 / 3.1415926535898);
+    struct Case {
+        double in;
+        double out;
+    };
+    const Case radians[] = {
+        {180, 0x1.921fb54442d28p+1},     // 3.1415926535898, shortPi itself
+        {30, 0x1.0c152382d7370p-1},      // 0.5235987755983
+        {-45, -0x1.921fb54442d28p-1},    // -0.78539816339745
+        {7, 0x1.f46bb9c109338p-4},       // order: 0x1.f46bb9c109337p-4
+        {123.456, 0x1.13cda86ccdd93p+1}, // order: 0x1.13cda86ccdd92p+1
+    };
+    for (const Case& c : radians) {
+        EXPECT_EQ(toRadians(c.in), c.out) << c.in;
+    }
+    const Case degrees[] = {
+        {0x1.921fb54442d28p+1, 180},   // shortPi
+        {0.5, 0x1.ca5dc1a63c1e6p+4},   // 28.647889756541097
+        {-0.7, -0x1.40db3ac12a153p+5}, // order: -0x1.40db3ac12a154p+5
+    };
+    for (const Case& c : degrees) {
+        EXPECT_EQ(toDegrees(c.in), c.out) << c.in;
+    }
     EXPECT_NE(shortPi, 3.141592653589793);
 }
 

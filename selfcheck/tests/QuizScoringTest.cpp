@@ -34,7 +34,6 @@ TEST_P(Outcomes, ScoreGivesBothTexts) {
     const QuizResult result = scoreQuiz(o.correctCount);
     EXPECT_EQ(result.correctCount, o.correctCount);
     EXPECT_EQ(result.errorCount, o.errorCount);
-    EXPECT_EQ(result.percent, o.correctCount / 12.0 * 100);
     EXPECT_EQ(resultMessageText(result), o.message);
     EXPECT_EQ(resultLabelText(result), o.label);
 }
@@ -65,6 +64,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Outcome>& info) {
         return std::to_string(info.param.correctCount) + "Right";
     });
+
+// Worked out in python3 as count / 12 * 100 in IEEE doubles; the rows marked "order" give
+// another double as count * 100 / 12.
+TEST(ScoreQuiz, PercentIsDividedFirst) {
+    struct Case {
+        std::int16_t correctCount;
+        double percent;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {1, 0x1.0aaaaaaaaaaaap+3}, // 8.333333333333332, order
+        {2, 0x1.0aaaaaaaaaaaap+4}, // 16.666666666666664, order
+        {3, 25},
+        {4, 0x1.0aaaaaaaaaaaap+5}, // 33.33333333333333, order
+        {5, 0x1.4d55555555556p+5}, // 41.66666666666667, order
+        {6, 50},
+        {7, 0x1.d2aaaaaaaaaabp+5}, // 58.333333333333336
+        {8, 0x1.0aaaaaaaaaaaap+6}, // 66.66666666666666, order
+        {9, 75},
+        {10, 0x1.4d55555555556p+6}, // 83.33333333333334, order
+        {11, 0x1.6eaaaaaaaaaaap+6}, // 91.66666666666666, order
+        {12, 100},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scoreQuiz(c.correctCount).percent, c.percent) << c.correctCount << " right";
+    }
+}
 
 TEST(RunQuiz, AsksEveryQuestionOnceInBankOrder) {
     std::vector<const QuizQuestion*> asked;
