@@ -68,12 +68,19 @@ start_virtual_display() {
     rm -f "$number_file"
 }
 
-stop_virtual_display() {
-    if [ -n "${virtual_display_pid:-}" ]; then
-        kill "$virtual_display_pid" 2>/dev/null || true
-        wait "$virtual_display_pid" 2>/dev/null || true
-        virtual_display_pid=
+# Ends the background process whose pid the variable named holds, if any, and empties it.
+# Usage: stop_background VARIABLE
+stop_background() {
+    local variable=$1
+    if [ -n "${!variable:-}" ]; then
+        kill "${!variable}" 2>/dev/null || true
+        wait "${!variable}" 2>/dev/null || true
+        printf -v "$variable" ''
     fi
+}
+
+stop_virtual_display() {
+    stop_background virtual_display_pid
 }
 
 # Prints the id of the window with this exact title once it is mapped; fails after 15 s.
@@ -105,14 +112,11 @@ start_window_manager() {
 }
 
 stop_window_manager() {
-    if [ -n "${window_manager_pid:-}" ]; then
-        kill "$window_manager_pid" 2>/dev/null || true
-        wait "$window_manager_pid" 2>/dev/null || true
-        window_manager_pid=
-    fi
+    stop_background window_manager_pid
 }
 
-# Prints the id of the open input box of the self-check once it is on screen and is not the one given; fails after 10 s.
+# Prints the id of the open input box of the self-check once it is on screen and is not the one
+# given; fails after 10 s.
 wait_for_box() {
     local previous=${1:-} id
     for _ in $(seq 100); do

@@ -54,24 +54,28 @@ start_virtual_display "$screen"
 start_window_manager
 start_program
 
-form1=$(wait_for_window "$form1_title")
-expect_frame_on_work_area "$form1" "Form1" || fail "Form1 leaves the screen"
+# Waits for the window with this title and fails unless its whole frame comes onto the work
+# area; its id goes into window_id. Usage: window_on_work_area TITLE WHAT
+window_on_work_area() {
+    window_id=$(wait_for_window "$1")
+    expect_frame_on_work_area "$window_id" "$2" || fail "$2 leaves the screen"
+}
+
+window_on_work_area "$form1_title" Form1
+form1=$window_id
 choose_menu_item "$form1" 3 # "О программе"
-form5=$(wait_for_window "$form5_title")
-expect_frame_on_work_area "$form5" "Form5" || fail "Form5 leaves the screen"
+window_on_work_area "$form5_title" Form5
 choose_menu_item "$form1" 1 # "Физические константы"
-form2=$(wait_for_window "$form2_title")
-expect_frame_on_work_area "$form2" "Form2" || fail "Form2 leaves the screen"
+window_on_work_area "$form2_title" Form2
+form2=$window_id
 # The "?" button at the top right of the sheet, below the menu bar, in the first view.
 xdotool mousemove --window "$form2" "$(scaled 628)" "$(scaled 38)" click 1
-form3=$(wait_for_window "$form3_title")
-expect_frame_on_work_area "$form3" "Form3" || fail "Form3 leaves the screen"
+window_on_work_area "$form3_title" Form3
 choose_menu_item "$form2" 2 # "Самопроверка"
-form4=$(wait_for_window "$form4_title")
-expect_frame_on_work_area "$form4" "Form4" || fail "Form4 leaves the screen"
-choose_menu_item "$form4" 1 # "Перевод единиц измерения"
-form1=$(wait_for_window "$form1_title")
-expect_frame_on_work_area "$form1" "Form1 again" || fail "Form1 leaves the screen when shown again"
+window_on_work_area "$form4_title" Form4
+choose_menu_item "$window_id" 1 # "Перевод единиц измерения"
+window_on_work_area "$form1_title" "Form1 shown again"
+form1=$window_id
 
 # Looks for the row in a picture of Form1's client area, in its own column: prints how far the
 # best match is from the row (0 the same, 1 nothing alike).
