@@ -20,13 +20,8 @@ fi
 
 work=$PWD/build/package-test
 root=$work/root
-window_title="Перевод единиц измерения"
 
 step() { echo "== $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 
@@ -97,7 +92,7 @@ screenshot_start_window() {
     shift
     "$@" >"$work/$file.log" 2>&1 &
     pid=$!
-    window=$(wait_for_window "$window_title") || { cat "$work/$file.log"; fail "no window"; }
+    window=$(wait_for_window "$form1_title") || { cat "$work/$file.log"; fail "no window"; }
     sleep 1 # let the first paint finish
     import -window "$window" "$work/$file.png"
     kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"

@@ -4,6 +4,8 @@
 # and saves one picture of each window with its frame: the self-check with its formula sheet
 # shown. Usage: screenshot.sh [OUTPUT_DIR] [PROGRAM]
 # Without arguments it refreshes the README's pictures, docs/form1.png to docs/form5.png.
+# The windows are drawn in the Russian locale, ru_RU.UTF-8 (its decimal comma in the results),
+# which scripts/install-deps.sh generates; any LC_ALL or LC_* of the caller's is set aside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/virtual-display.sh
@@ -12,16 +14,14 @@ output=${1:-docs}
 program=${2:-build/default/ui/quenlor}
 mkdir -p "$output"
 
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    stop_window_manager
-    stop_virtual_display
-}
-trap cleanup EXIT
+if ! locale -a | grep -ix "${program_locale/UTF-8/utf8}" >/dev/null; then
+    fail "the locale $program_locale is missing: run scripts/install-deps.sh"
+fi
+while read -r variable; do unset "$variable"; done < <(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p')
+trap stop_program_and_display EXIT
 start_virtual_display
 start_window_manager
-LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
+start_program
 
 # Saves the window with its frame once its first paint is done.
 shoot() {
@@ -30,37 +30,27 @@ shoot() {
     echo "$output/$2.png"
 }
 
-# Chooses the n-th item of the menu "Меню" of a window: F10 opens it, Down walks to the item.
-choose_menu_item() {
-    local window=$1 item=$2
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool key F10
-    sleep 0.3
-    for _ in $(seq "$item"); do xdotool key Down; done
-    xdotool key Return
-}
-
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-form1=$(wait_for_window "Перевод единиц измерения")
+form1=$(wait_for_window "$form1_title")
 shoot "$form1" form1
 
 choose_menu_item "$form1" 3 # "О программе"
-shoot "$(wait_for_window "О программе")" form5
+shoot "$(wait_for_window "$form5_title")" form5
 
 choose_menu_item "$form1" 1 # "Физические константы"
-form2=$(wait_for_window "Физические константы")
+form2=$(wait_for_window "$form2_title")
 shoot "$form2" form2
 
 # The "?" button at 9240,120 twips, 375 twips square, below the menu bar.
 menu_bar_height=$(($(xwininfo -id "$form2" | awk '/Height:/ {print $2}') - 358))
 click "$form2" 628 $((8 + 12 + menu_bar_height))
-shoot "$(wait_for_window "Помощь")" form3
+shoot "$(wait_for_window "$form3_title")" form3
 
 choose_menu_item "$form2" 2 # "Самопроверка"
-form4=$(wait_for_window "Самопроверка")
+form4=$(wait_for_window "$form4_title")
 # "Показать формулы" at 5160,2520 twips, 1575 × 495.
 click "$form4" $((344 + 52)) $((168 + 16 + menu_bar_height))
 shoot "$form4" form4

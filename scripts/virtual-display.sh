@@ -1,4 +1,49 @@
-# Shell functions to run Quenlor on a virtual X display (Xvfb). Source this file.
+# Shell functions to run Quenlor on a virtual X display (Xvfb) under a window manager and drive
+# its windows, for the script tests and the screenshots. Source this file.
+
+# The windows' titles. The self-check's input boxes carry the application's name.
+form1_title="Перевод единиц измерения"
+form2_title="Физические константы"
+form3_title="Помощь"
+form4_title="Самопроверка"
+form5_title="О программе"
+box_title="Quenlor"
+message_box_title="конец опроса"
+
+# The windows' texts are Russian, and numbers are written with its decimal comma.
+program_locale=ru_RU.UTF-8
+
+# Starts the program under test ($program) in that locale, at QT_SCALE_FACTOR=$scale (1 unless
+# set); its pid goes into program_pid.
+start_program() {
+    QT_SCALE_FACTOR=${scale:-1} LANG=$program_locale "$program" &
+    program_pid=$!
+}
+
+# Says what failed, with the program's error output (program_errors) if it was kept, and ends
+# the script.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${program_errors:-}" ] && [ -s "$program_errors" ]; then
+        sed 's/^/  program: /' "$program_errors" >&2
+    fi
+    exit 1
+}
+
+# Waits at most SECONDS (5 unless given) for the program to end, and fails unless it ends with
+# 0. Usage: expect_program_ends WHAT [SECONDS], WHAT saying what made it end.
+expect_program_ends() {
+    local what=$1 seconds=${2:-5} status=0
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after $what"
+    wait "$program_pid" || status=$?
+    program_pid=
+    echo "exit status after $what: $status"
+    [ "$status" -eq 0 ] || fail "the program ended with $status after $what"
+}
 
 # Starts Xvfb on a free display and exports DISPLAY; its pid goes into virtual_display_pid.
 # Usage: start_virtual_display [WIDTHxHEIGHT], 1280x1024 unless given.
@@ -23,12 +68,19 @@ start_virtual_display() {
     rm -f "$number_file"
 }
 
-stop_virtual_display() {
-    if [ -n "${virtual_display_pid:-}" ]; then
-        kill "$virtual_display_pid" 2>/dev/null || true
-        wait "$virtual_display_pid" 2>/dev/null || true
-        virtual_display_pid=
+# Ends the background process whose pid the variable named holds, if any, and empties it.
+# Usage: stop_background VARIABLE
+stop_background() {
+    local variable=$1
+    if [ -n "${!variable:-}" ]; then
+        kill "${!variable}" 2>/dev/null || true
+        wait "${!variable}" 2>/dev/null || true
+        printf -v "$variable" ''
     fi
+}
+
+stop_virtual_display() {
+    stop_background virtual_display_pid
 }
 
 # Prints the id of the window with this exact title once it is mapped; fails after 15 s.
@@ -60,30 +112,15 @@ start_window_manager() {
 }
 
 stop_window_manager() {
-    if [ -n "${window_manager_pid:-}" ]; then
-        kill "$window_manager_pid" 2>/dev/null || true
-        wait "$window_manager_pid" 2>/dev/null || true
-        window_manager_pid=
-    fi
+    stop_background window_manager_pid
 }
 
-# Opens item N (1 to 3) of the menu "Меню" of the window by the keyboard: F10, then Down N
-# times. Needs a window manager, which gives the window the focus.
-choose_menu_item() {
-    local id=$1 item=$2
-    xdotool windowactivate --sync "$id"
-    xdotool key F10
-    sleep 0.3
-    for _ in $(seq "$item"); do xdotool key Down; done
-    xdotool key Return
-}
-
-# Prints the id of the open input box of the self-check (titled "Quenlor", the application's
-# name) once it is on screen and is not the one given; fails after 10 s.
+# Prints the id of the open input box of the self-check once it is on screen and is not the one
+# given; fails after 10 s.
 wait_for_box() {
     local previous=${1:-} id
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null | head -n1 || true)
+        id=$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | head -n1 || true)
         if [ -n "$id" ] && [ "$id" != "$previous" ]; then
             echo "$id"
             return 0
@@ -102,12 +139,21 @@ relax_sanitizer_string_checks() {
     fi
 }
 
-# Ends the program under test (program_pid), if it still runs, the window manager and the
-# display; for a trap on EXIT.
+# Makes a scratch folder, scratch_dir, which stop_program_and_display removes.
+make_scratch_dir() {
+    scratch_dir=$(mktemp -d)
+}
+
+# Ends the program under test (program_pid), if it still runs, with program_stop_signal (TERM
+# unless set), the window manager and the display, and removes the scratch folder; for a trap
+# on EXIT.
 stop_program_and_display() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+    if [ -n "${program_pid:-}" ]; then
+        kill -s "${program_stop_signal:-TERM}" "$program_pid" 2>/dev/null || true
+    fi
     stop_window_manager
     stop_virtual_display
+    if [ -n "${scratch_dir:-}" ]; then rm -rf "$scratch_dir"; fi
 }
 
 # Prints the work area of the screen as the window manager reports it (_NET_WORKAREA): x y w h.

@@ -15,10 +15,6 @@ relax_sanitizer_string_checks
 
 trap stop_program_and_display EXIT
 
-form1="Перевод единиц измерения"
-form2="Физические константы"
-form5="О программе"
-
 # Keys go to whichever window has the focus, as a user's keyboard does.
 press() {
     xdotool key --delay 60 "$@"
@@ -51,22 +47,21 @@ expect_text() {
 
 start_virtual_display 1280x1024
 [ "$mode" = bare ] || start_window_manager
-LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
+start_program
 # Called in a command substitution, where a window not there yet does not end the script.
-window=$(wait_for_window "$form1")
-wait_for_focus "$form1"
+window=$(wait_for_window "$form1_title")
+wait_for_focus "$form1_title"
 
 press 1 2
 expect_text 12 "typed at start"
 
 # Menu round trip by the keyboard: F10 opens "Меню", its first item is the other window.
 press F10 Down Return
-window=$(wait_for_window "$form2")
-wait_for_focus "$form2"
+window=$(wait_for_window "$form2_title")
+wait_for_focus "$form2_title"
 press F10 Down Return
-window=$(wait_for_window "$form1")
-wait_for_focus "$form1"
+window=$(wait_for_window "$form1_title")
+wait_for_focus "$form1_title"
 press 3 4
 expect_text 1234 "after Form1 -> Form2 -> Form1"
 if [ "$mode" = bare ]; then
@@ -77,10 +72,10 @@ fi
 # The about window opens beside Form1; closed through its frame (openbox closes the active
 # window on Alt+F4), it leaves the focus to Form1 again.
 press F10 Down Down Down Return
-window=$(wait_for_window "$form5")
-wait_for_focus "$form5"
+window=$(wait_for_window "$form5_title")
+wait_for_focus "$form5_title"
 press alt+F4
-wait_for_focus "$form1"
+wait_for_focus "$form1_title"
 press 5
 expect_text 12345 "after the about window closed"
 echo "every key reached Text1"

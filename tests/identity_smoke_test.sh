@@ -11,17 +11,13 @@ source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 relax_sanitizer_string_checks
 
-work=$(mktemp -d)
-cleanup() {
-    stop_program_and_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_scratch_dir
+work=$scratch_dir
+trap stop_program_and_display EXIT
 
 start_virtual_display
-LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
-window=$(wait_for_window "Перевод единиц измерения")
+start_program
+window=$(wait_for_window "$form1_title")
 
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')

@@ -12,33 +12,13 @@ relax_sanitizer_string_checks
 
 trap stop_program_and_display EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Prints the id of the open input box once it is on screen and is not the one given.
-wait_for_box() {
-    local previous=${1:-} id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ] && [ "$id" != "$previous" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 start_virtual_display 1280x1024
 start_window_manager
-LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
+start_program
 
-form1=$(wait_for_window "Перевод единиц измерения")
+form1=$(wait_for_window "$form1_title")
 choose_menu_item "$form1" 2 # "Самопроверка"
-form4=$(wait_for_window "Самопроверка")
+form4=$(wait_for_window "$form4_title")
 expect_frame_on_work_area "$form4" "Form4 on 1280x1024" || fail "Form4 leaves the screen"
 # "Начать тест" has the focus: the first question's box opens.
 xdotool windowactivate --sync "$form4" key space

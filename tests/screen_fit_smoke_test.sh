@@ -14,22 +14,13 @@ source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 relax_sanitizer_string_checks
 
-pictures=$(mktemp -d)
-trap 'stop_program_and_display; rm -rf "$pictures"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+make_scratch_dir
+pictures=$scratch_dir
+trap stop_program_and_display EXIT
 
 # Device pixels of a length in device-independent pixels, at the scale.
 scaled() {
     awk -v size="$1" -v scale="$scale" 'BEGIN {printf "%d", size * scale + 0.5}'
-}
-
-start_program() {
-    QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
-    program_pid=$!
 }
 
 stop_program() {
@@ -49,7 +40,7 @@ row_height=$((row_from_bottom - $(scaled 17)))
 # The row as the whole window draws it, on a display with room for it and no window manager.
 start_virtual_display "$(scaled 1400)x$(scaled 1200)"
 start_program
-form1=$(wait_for_window "Перевод единиц измерения")
+form1=$(wait_for_window "$form1_title")
 sleep 1
 import -window "$form1" "$pictures/whole.png"
 whole_height=$(identify -format '%h' "$pictures/whole.png")
@@ -63,24 +54,28 @@ start_virtual_display "$screen"
 start_window_manager
 start_program
 
-form1=$(wait_for_window "Перевод единиц измерения")
-expect_frame_on_work_area "$form1" "Form1" || fail "Form1 leaves the screen"
+# Waits for the window with this title and fails unless its whole frame comes onto the work
+# area; its id goes into window_id. Usage: window_on_work_area TITLE WHAT
+window_on_work_area() {
+    window_id=$(wait_for_window "$1")
+    expect_frame_on_work_area "$window_id" "$2" || fail "$2 leaves the screen"
+}
+
+window_on_work_area "$form1_title" Form1
+form1=$window_id
 choose_menu_item "$form1" 3 # "О программе"
-form5=$(wait_for_window "О программе")
-expect_frame_on_work_area "$form5" "Form5" || fail "Form5 leaves the screen"
+window_on_work_area "$form5_title" Form5
 choose_menu_item "$form1" 1 # "Физические константы"
-form2=$(wait_for_window "Физические константы")
-expect_frame_on_work_area "$form2" "Form2" || fail "Form2 leaves the screen"
+window_on_work_area "$form2_title" Form2
+form2=$window_id
 # The "?" button at the top right of the sheet, below the menu bar, in the first view.
 xdotool mousemove --window "$form2" "$(scaled 628)" "$(scaled 38)" click 1
-form3=$(wait_for_window "Помощь")
-expect_frame_on_work_area "$form3" "Form3" || fail "Form3 leaves the screen"
+window_on_work_area "$form3_title" Form3
 choose_menu_item "$form2" 2 # "Самопроверка"
-form4=$(wait_for_window "Самопроверка")
-expect_frame_on_work_area "$form4" "Form4" || fail "Form4 leaves the screen"
-choose_menu_item "$form4" 1 # "Перевод единиц измерения"
-form1=$(wait_for_window "Перевод единиц измерения")
-expect_frame_on_work_area "$form1" "Form1 again" || fail "Form1 leaves the screen when shown again"
+window_on_work_area "$form4_title" Form4
+choose_menu_item "$window_id" 1 # "Перевод единиц измерения"
+window_on_work_area "$form1_title" "Form1 shown again"
+form1=$window_id
 
 # Looks for the row in a picture of Form1's client area, in its own column: prints how far the
 # best match is from the row (0 the same, 1 nothing alike).

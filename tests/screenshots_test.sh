@@ -8,8 +8,9 @@ program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/virtual-display.sh"
 relax_sanitizer_string_checks
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_scratch_dir
+work=$scratch_dir
+trap stop_program_and_display EXIT
 
 # The cursor's place in the framed picture of Form1: 1 x 12 pixels from 36,77.
 cursor_mask="rectangle 36,77 36,88"

@@ -14,31 +14,15 @@ source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 relax_sanitizer_string_checks
 
-work=$(mktemp -d)
-errors=$work/stderr
-cleanup() {
-    # A program that hangs in its signal handler ignores SIGTERM.
-    [ -n "${program_pid:-}" ] && kill -KILL "$program_pid" 2>/dev/null || true
-    stop_window_manager
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$errors" ] && sed 's/^/  program: /' "$errors" >&2
-    exit 1
-}
+make_scratch_dir
+program_errors=$scratch_dir/stderr
+# A program that hangs in its signal handler ignores SIGTERM.
+program_stop_signal=KILL
+trap stop_program_and_display EXIT
 
 # Microseconds since the epoch, without a process.
 now() {
     echo "${EPOCHREALTIME/./}"
-}
-
-start_program() {
-    LANG=ru_RU.UTF-8 "$program" 2>"$errors" &
-    program_pid=$!
 }
 
 # Fails unless the program ends with 0 within five seconds of START (from now) and its error
@@ -53,7 +37,7 @@ expect_clean_end() {
     program_pid=
     echo "$what: ended with $status after $((($(now) - start) / 1000)) ms"
     [ "$status" -eq 0 ] || fail "the program ended with $status after $what"
-    ! grep -q 'Sanitizer\|runtime error' "$errors" || fail "a sanitizer report after $what"
+    ! grep -q 'Sanitizer\|runtime error' "$program_errors" || fail "a sanitizer report after $what"
 }
 
 # Sends the signals given, in turn, 1,000 times; stops early once the program has ended. The
@@ -73,10 +57,10 @@ send_burst() {
 # self-check run too.
 open_window() {
     local form1 form4
-    form1=$(wait_for_window "Перевод единиц измерения")
+    form1=$(wait_for_window "$form1_title")
     [ "$1" = "question box" ] || return 0
     choose_menu_item "$form1" 2 # "Самопроверка"
-    form4=$(wait_for_window "Самопроверка")
+    form4=$(wait_for_window "$form4_title")
     # "Начать тест" has the focus.
     xdotool windowactivate --sync "$form4" key space
     wait_for_box >/dev/null || fail "the first question's box did not open"
@@ -110,7 +94,7 @@ start_window_manager
 
 for window in "conversion window" "question box"; do
     for signals in TERM "TERM HUP"; do
-        start_program
+        start_program 2>"$program_errors"
         open_window "$window"
         start=$(now)
         # shellcheck disable=SC2086 # one word per signal
@@ -122,7 +106,7 @@ done
 
 for signal in TERM HUP; do
     for delay in 0 10 30 50 80; do
-        start_program
+        start_program 2>"$program_errors"
         wait_until_caught
         caught=$(now)
         printf -v seconds '0.%03d' "$delay"

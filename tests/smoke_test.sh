@@ -12,19 +12,14 @@ source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 relax_sanitizer_string_checks
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_scratch_dir
+work=$scratch_dir
+trap stop_program_and_display EXIT
 
 # The screen is large enough for the window at twice the scale.
 start_virtual_display 2600x1800
-QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
-window=$(wait_for_window "Перевод единиц измерения")
+start_program
+window=$(wait_for_window "$form1_title")
 
 sleep 0.5
 import -window "$window" "$work/form1.png"
@@ -33,21 +28,8 @@ read -r width height < <(identify -format '%w %h\n' "$work/form1.png")
 echo "screenshot: ${width} x ${height}"
 if [ "$width" -ne $((641 * scale)) ] || [ "$height" -le $((522 * scale)) ] ||
     [ "$height" -gt $((562 * scale)) ]; then
-    echo "FAIL: expected $((641 * scale)) wide and $((522 * scale)) plus a menu bar high" >&2
-    exit 1
+    fail "expected $((641 * scale)) wide and $((522 * scale)) plus a menu bar high"
 fi
 
 "$close_window" "$window"
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    echo "FAIL: the program still runs after its window was closed" >&2
-    exit 1
-fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-echo "exit status: $status"
-[ "$status" -eq 0 ]
+expect_program_ends "its window was closed" 10

@@ -1,55 +1,34 @@
 #!/usr/bin/env bash
-# Smoke test of the built program on a virtual display under a window manager (openbox), driven
-# through the window system as a user's hands would (xdotool). All five windows are opened; each
-# one's frame, as the window manager reports it (_NET_FRAME_EXTENTS), must be centred on the work
-# area to the pixel (at a scale, as near as its pixels allow), or, where the window is larger
-# than the screen, start at the work area's top-left corner; its size hints must forbid
-# resizing. The self-check's input box must lie wholly on the screen. Then the box and Form4 are
-# asked to close in one flush of requests: the program must neither crash nor hang, and it ends
-# with 0 once its other windows are closed.
-# Form4's own close button works while its box is open, though Qt refuses closes of windows
-# behind a modal box.
-# Last, the session ends (SIGTERM) while a box is open: the program ends with 0.
-# Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER [SCREEN [SCALE]]
+# Smoke tests of the built program on a virtual display under a window manager (openbox), driven
+# through the window system as a user's hands would (xdotool). One scenario a run:
+# - centred: all five windows are opened; each one's frame, as the window manager reports it
+#   (_NET_FRAME_EXTENTS), must be centred on the work area to the pixel (at a scale, as near as
+#   its pixels allow), or, where the window is larger than the screen, start at the work area's
+#   top-left corner; its size hints must forbid resizing.
+# - box_closed_with_form4: with all five windows opened, the self-check's input box of the
+#   longest question must lie wholly on the screen. Then the box and Form4 are asked to close in
+#   one flush of requests: the program must neither crash nor hang, and it ends with 0 once its
+#   other windows are closed.
+# - form4_closed_under_box: Form4's own close button works while its box is open, though Qt
+#   refuses closes of windows behind a modal box.
+# - session_end_with_box: a run answered to its end puts its message box on the screen; the
+#   session ends (SIGTERM) while it is open: the program ends with 0.
+# Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER SCENARIO [SCREEN [SCALE]]
 set -euo pipefail
 program=$1
 close_window=$2
-screen=${3:-1280x1024}
-scale=${4:-1}
+scenario=$3
+screen=${4:-1280x1024}
+scale=${5:-1}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 relax_sanitizer_string_checks
 
 trap stop_program_and_display EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits at most five seconds for the program to end, and fails unless it ends with 0.
-# Usage: expect_program_ends WHAT (what made it end, for the messages).
-expect_program_ends() {
-    local status=0
-    for _ in $(seq 50); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after $1"
-    wait "$program_pid" || status=$?
-    program_pid=
-    echo "exit status after $1: $status"
-    [ "$status" -eq 0 ] || fail "the program ended with $status after $1"
-}
-
 start_virtual_display "$screen"
 start_window_manager
-for _ in $(seq 50); do
-    xprop -root _NET_WORKAREA | grep -q = && break
-    sleep 0.1
-done
-read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA |
-    sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+read -r area_x area_y area_w area_h < <(work_area)
 # The frame's place is exact to the pixel. At a scale, the client lies on whole
 # device-independent pixels while the frame's extents are screen pixels, so the frame can be off
 # by less than one device-independent pixel.
@@ -73,6 +52,8 @@ expected_start() {
     echo $((centred > area_start ? centred : area_start))
 }
 
+# Checks that the window with this title is centred, or at the work area's start, and cannot be
+# resized; its id goes into window_id.
 check_window() {
     local title=$1 id x y w h left right top bottom frame_w frame_h want_x want_y hints
     id=$(wait_for_window "$title")
@@ -102,25 +83,39 @@ check_window() {
     window_id=$id
 }
 
-QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
-program_pid=$!
+# Waits for the window with this title and for its frame; its id goes into window_id.
+framed_window() {
+    local title=$1
+    window_id=$(wait_for_window "$title")
+    for _ in $(seq 25); do
+        xprop -id "$window_id" _NET_FRAME_EXTENTS | grep -q = && return 0
+        sleep 0.2
+    done
+    fail "\"$title\" has no frame: is the window manager running?"
+}
 
-check_window "Перевод единиц измерения"
-form1=$window_id
-choose_menu_item "$form1" 1 # "Физические константы"
-check_window "Физические константы"
-form2=$window_id
-# The "?" button at the top right of the sheet, below the menu bar.
-xdotool mousemove --window "$form2" $((628 * scale)) $((38 * scale)) click 1
-check_window "Помощь"
-form3=$window_id
-choose_menu_item "$form2" 3 # "О программе"
-check_window "О программе"
-form5=$window_id
-choose_menu_item "$form2" 2 # "Самопроверка"
-check_window "Самопроверка"
-form4=$window_id
+# Opens the five windows by the menus and the "?" button, ending at Form4; each one is taken by
+# the command given (check_window or framed_window), and form1 to form5 hold their ids.
+open_five_windows() {
+    local take=$1
+    "$take" "$form1_title"
+    form1=$window_id
+    choose_menu_item "$form1" 1 # "Физические константы"
+    "$take" "$form2_title"
+    form2=$window_id
+    # The "?" button at the top right of the sheet, below the menu bar.
+    xdotool mousemove --window "$form2" $((628 * scale)) $((38 * scale)) click 1
+    "$take" "$form3_title"
+    form3=$window_id
+    choose_menu_item "$form2" 3 # "О программе"
+    "$take" "$form5_title"
+    form5=$window_id
+    choose_menu_item "$form2" 2 # "Самопроверка"
+    "$take" "$form4_title"
+    form4=$window_id
+}
 
+# Fails unless the box's whole frame lies on the work area. Usage: check_box_on_screen ID WHAT
 check_box_on_screen() {
     local id=$1 what=$2 x y w h left right top bottom
     read -r x y w h left right top bottom < <(window_geometry "$id")
@@ -130,21 +125,15 @@ check_box_on_screen() {
         [ $((y + h + bottom)) -le $((area_y + area_h)) ] || fail "the $what leaves the screen"
 }
 
-# "Начать тест" has the focus; the first question's box opens. Questions 1 and 2 are answered
-# with Return; the third has the longest prompt.
-xdotool windowactivate --sync "$form4" key space
-box=$(wait_for_box) || fail "the first question's box did not open"
-for question in 2 3; do
-    sleep 0.3
-    xdotool windowactivate --sync "$box" key Return
-    box=$(wait_for_box "$box") || fail "question $question's box did not open"
-done
-sleep 0.5
-check_box_on_screen "$box" "box of question 3"
-
-"$close_window" "$box" "$form4"
-sleep 1
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the box and Form4 were closed"
+# Answers the open box with Return until the box of question LAST is open; box holds its id.
+answer_until_question() {
+    local last=$1 question
+    for question in $(seq 2 "$last"); do
+        sleep 0.3
+        xdotool windowactivate --sync "$box" key Return
+        box=$(wait_for_box "$box") || fail "question $question's box did not open"
+    done
+}
 
 # Waits at most five seconds for the windows to leave the screen.
 wait_until_gone() {
@@ -160,51 +149,76 @@ wait_until_gone() {
     return 1
 }
 
-# The program still answers: the box and Form4 go, and closing its last windows ends it with 0.
-wait_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
-[ -z "$(xdotool search --onlyvisible --name '^Quenlor$' 2>/dev/null || true)" ] ||
-    fail "a box opened after the self-check window was closed"
-"$close_window" "$form3" "$form5"
-expect_program_ends "its last windows were closed"
-
 # Starts the program afresh, moves to Form4 by the menu and starts a test: form4 and box hold
 # the window and the first question's box.
 start_test_run() {
-    QT_SCALE_FACTOR=$scale LANG=ru_RU.UTF-8 "$program" &
-    program_pid=$!
-    form1=$(wait_for_window "Перевод единиц измерения")
+    start_program
+    form1=$(wait_for_window "$form1_title")
     choose_menu_item "$form1" 2 # "Самопроверка"
-    form4=$(wait_for_window "Самопроверка")
+    form4=$(wait_for_window "$form4_title")
+    start_test
+}
+
+# "Начать тест" has the focus; the first question's box opens and box holds its id.
+start_test() {
     xdotool windowactivate --sync "$form4" key space
     box=$(wait_for_box) || fail "the first question's box did not open"
 }
 
-# The frame's close button of Form4 while a question's box is open, alone and with the box's
-# request after it: the run stops, the box goes with Form4, and the program, with no window left
-# on screen, ends with 0.
-for requests in form4 "form4 box"; do
-    start_test_run
-    sleep 0.3
-    ids=()
-    for request in $requests; do
-        [ "$request" = form4 ] && ids+=("$form4") || ids+=("$box")
-    done
-    "$close_window" "${ids[@]}"
-    expect_program_ends "Form4 was closed ($requests) under its box"
-done
+case $scenario in
+centred)
+    start_program
+    open_five_windows check_window
+    ;;
+box_closed_with_form4)
+    start_program
+    open_five_windows framed_window
+    # Questions 1 and 2 are answered with Return; the third has the longest prompt.
+    start_test
+    answer_until_question 3
+    sleep 0.5
+    check_box_on_screen "$box" "box of question 3"
 
-# A run answered to its end: the message box lies on the screen too. The desktop session ends
-# (SIGTERM to the session's processes) while it is open: the program ends with 0.
-start_test_run
-for question in $(seq 2 12); do
+    "$close_window" "$box" "$form4"
+    sleep 1
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the box and Form4 were closed"
+    # The program still answers: the box and Form4 go, and closing its last windows ends it
+    # with 0.
+    wait_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
+    [ -z "$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null || true)" ] ||
+        fail "a box opened after the self-check window was closed"
+    "$close_window" "$form3" "$form5"
+    expect_program_ends "its last windows were closed"
+    ;;
+form4_closed_under_box)
+    # The frame's close button of Form4 while a question's box is open, alone and with the box's
+    # request after it: the run stops, the box goes with Form4, and the program, with no window
+    # left on screen, ends with 0.
+    for requests in form4 "form4 box"; do
+        start_test_run
+        sleep 0.3
+        ids=()
+        for request in $requests; do
+            [ "$request" = form4 ] && ids+=("$form4") || ids+=("$box")
+        done
+        "$close_window" "${ids[@]}"
+        expect_program_ends "Form4 was closed ($requests) under its box"
+    done
+    ;;
+session_end_with_box)
+    # A run answered to its end: the message box lies on the screen too. The desktop session
+    # ends (SIGTERM to the session's processes) while it is open: the program ends with 0.
+    start_test_run
+    answer_until_question 12
     sleep 0.2
     xdotool windowactivate --sync "$box" key Return
-    box=$(wait_for_box "$box") || fail "question $question's box did not open"
-done
-sleep 0.2
-xdotool windowactivate --sync "$box" key Return
-box=$(wait_for_window "конец опроса") || fail "the message box did not open"
-sleep 0.5
-check_box_on_screen "$box" "message box"
-kill -TERM "$program_pid"
-expect_program_ends "the session ended"
+    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
+    sleep 0.5
+    check_box_on_screen "$box" "message box"
+    kill -TERM "$program_pid"
+    expect_program_ends "the session ended"
+    ;;
+*)
+    fail "no scenario \"$scenario\""
+    ;;
+esac

@@ -9,12 +9,14 @@
 set -euo pipefail
 program=$1
 session=$2
+source "$(dirname "$0")/../scripts/virtual-display.sh"
 
 # In sanitizer builds: as on X11, libxkbcommon trips ASan's strict string checks; and the leak
 # suppressions for the Wayland platform's libraries need whole stacks, which the fast unwinder
 # loses in Mesa's frames.
+relax_sanitizer_string_checks
 if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0:fast_unwind_on_malloc=0"
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 fi
 
 export XDG_RUNTIME_DIR
@@ -42,7 +44,7 @@ if [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
     exit 1
 fi
 unset DISPLAY
-export QT_QPA_PLATFORM=wayland LANG=ru_RU.UTF-8
+export QT_QPA_PLATFORM=wayland LANG=$program_locale
 
 # The program itself, as the protocol log shows its requests: its first window is titled, its
 # least and largest sizes are both the client area of 641 x 522 plus the menu bar, and its app id
@@ -61,7 +63,7 @@ title=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("[^"]*")' "$log" | head -n1 || t
 min_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
 max_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
 echo "program: $title, least size ($min_size, largest size ($max_size"
-if [[ "$title" != *'"Перевод единиц измерения"'* ]] || [ "$min_size" != "$max_size" ] ||
+if [[ "$title" != *"\"$form1_title\""* ]] || [ "$min_size" != "$max_size" ] ||
     [[ "$min_size" != "641, "* ]]; then
     echo "FAIL: Form1 did not ask for its fixed size" >&2
     exit 1
