@@ -18,21 +18,6 @@ void chooseMenuItem(FormWindow* window, const QString& item) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
-void clickEntry(QListWidget* list, const QString& entry, Qt::KeyboardModifiers modifiers) {
-    const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
-    if (items.size() != 1)
-        qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
-    list->scrollToItem(items[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(items[0]).center());
-}
-
-void retype(QWidget* textBox, const QString& text) {
-    QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(textBox, Qt::Key_Delete);
-    QTest::keyClicks(textBox, text);
-}
-
 void showEveryWindow(Navigator& navigator) {
     for (Form form : everyForm)
         navigator.show(form);
