@@ -21,8 +21,6 @@
 namespace quenlor::testing {
 namespace {
 
-const Form allForms[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck,
-                         Form::About};
 const Form menuForms[] = {Form::Conversion, Form::Constants, Form::SelfCheck};
 
 // Pieces of the texts a pupil types; pastes add control characters and the hostile texts.
@@ -40,11 +38,6 @@ const QStringList pastedPieces{"\t",
 
 const QStringList formulaLabels{"Label2", "Label3", "Label4",  "Label5",  "Label6",  "Label7",
                                 "Label8", "Label9", "Label10", "Label11", "Label12", "Label13"};
-
-QString formName(Form form) {
-    static const char* names[] = {"Form1", "Form2", "Form3", "Form4", "Form5"};
-    return QLatin1String(names[static_cast<int>(form)]);
-}
 
 // A text as it can stand in a report: control characters and surrogates spelled out, long runs
 // cut.
@@ -106,11 +99,11 @@ std::vector<RandomUser::Action> RandomUser::actions() {
         {"double click", 3, on(Form::Conversion), [this] { return doubleClickEntry(); }},
         {"click in list", 4, on(Form::Conversion), [this] { return clickInList(); }},
         {"list key", 8, on(Form::Conversion), [this] { return pressListKey(); }},
-        {"key", 6, anyOf(allForms), [this] { return pressKeyInWindow(); }},
+        {"key", 6, anyOf(everyForm), [this] { return pressKeyInWindow(); }},
         {"menu by mouse", 9, anyOf(menuForms), [this] { return chooseMenuItem(false); }},
         {"menu by keys", 4, anyOf(menuForms), [this] { return chooseMenuItem(true); }},
         {"help button", 3, on(Form::Constants), [this] { return pressHelpButton(); }},
-        {"close", 4, anyOf(allForms), [this] { return closeWindow(); }},
+        {"close", 4, anyOf(everyForm), [this] { return closeWindow(); }},
         {"close under menu", 2, on(Form::Conversion), [this] { return closeUnderContextMenu(); }},
         {"quiz run", 4, on(Form::SelfCheck), [this] { return runQuiz(); }},
         {"formula sheet", 4, on(Form::SelfCheck), [this] { return toggleFormulaSheet(); }},
@@ -469,7 +462,7 @@ FormWindow* RandomUser::shown(Form form) const {
 
 QList<Form> RandomUser::formsOnScreen() const {
     QList<Form> forms;
-    for (Form form : allForms)
+    for (Form form : everyForm)
         if (shown(form))
             forms << form;
     return forms;
@@ -481,7 +474,7 @@ void RandomUser::checkWindows(bool afterMenuMove) {
         menuWindowsShown += shown(form) != nullptr;
     if (menuWindowsShown > 1 || (afterMenuMove && menuWindowsShown != 1))
         problems << QStringLiteral("%1 of Form1, Form2 and Form4 on screen").arg(menuWindowsShown);
-    for (Form form : allForms) {
+    for (Form form : everyForm) {
         const FormWindow* window = navigator->window(form);
         if (!window)
             continue;

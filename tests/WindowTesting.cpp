@@ -18,6 +18,14 @@ void chooseMenuItem(FormWindow* window, const QString& item) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
+void startThenRun(Navigator& navigator, const QStringList& commands) {
+    navigator.show(Form::Conversion);
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)))
+        qFatal("Form1 did not come on screen");
+    for (const QString& command : commands)
+        runCommand(navigator, command);
+}
+
 void showEveryWindow(Navigator& navigator) {
     for (Form form : everyForm)
         navigator.show(form);
@@ -28,11 +36,23 @@ void showEveryWindow(Navigator& navigator) {
             qFatal("window %d did not come on screen", static_cast<int>(form));
 }
 
+QString formName(Form form) {
+    return QLatin1String(formNames[indexOf(form)]);
+}
+
 Form formNamed(const QString& name) {
     for (Form form : everyForm)
-        if (name == QLatin1StringView(formNames[indexOf(form)]))
+        if (name == formName(form))
             return form;
     qFatal("no window %s", qPrintable(name));
+}
+
+QWidget* controlAt(const Navigator& navigator, const QString& path) {
+    const QStringList parts = path.split('/');
+    const FormWindow* window = navigator.window(formNamed(parts[0]));
+    if (!window)
+        qFatal("%s is not built for %s", qPrintable(parts[0]), qPrintable(path));
+    return control<QWidget>(window, parts[1]);
 }
 
 void runCommand(Navigator& navigator, const QString& command) {

@@ -12,9 +12,18 @@ namespace quenlor::testing {
 
 // Opens the window's menu on its menu bar and clicks the item, as a user does.
 void chooseMenuItem(FormWindow* window, const QString& item);
+// A control given as "Form1/Label1": its window's object name and its own; fails the test for a
+// window not yet built or a control it lacks.
+QWidget* controlAt(const Navigator& navigator, const QString& path);
 // Runs a command of a window given as "Form1/Const": a menu item or a push button.
 void runCommand(Navigator& navigator, const QString& command);
 
+// Starts as the program does, with the conversion window on screen, then runs the commands in
+// turn; fails the test when the window does not come on screen.
+void startThenRun(Navigator& navigator, const QStringList& commands);
+
+// The window's object name.
+QString formName(Form form);
 // The window of that object name; fails the test for a name no window has.
 Form formNamed(const QString& name);
 
