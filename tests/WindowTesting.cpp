@@ -1,5 +1,7 @@
 #include "tests/WindowTesting.h"
 
+#include "forms/SystemNumberLocale.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -53,6 +55,15 @@ QWidget* controlAt(const Navigator& navigator, const QString& path) {
     if (!window)
         qFatal("%s is not built for %s", qPrintable(parts[0]), qPrintable(path));
     return control<QWidget>(window, parts[1]);
+}
+
+std::unique_ptr<ConversionWindow> openConversionWindow() {
+    auto window =
+        std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qFatal("Form1 did not become active");
+    return window;
 }
 
 void runCommand(Navigator& navigator, const QString& command) {

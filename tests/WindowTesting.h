@@ -1,12 +1,14 @@
 #pragma once
 
 #include "testsupport/TestSupport.h"
+#include "ui/ConversionWindow.h"
 #include "ui/Navigator.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QString>
 #include <QTest>
+#include <memory>
 
 namespace quenlor::testing {
 
@@ -15,6 +17,10 @@ void chooseMenuItem(FormWindow* window, const QString& item);
 // A control given as "Form1/Label1": its window's object name and its own; fails the test for a
 // window not yet built or a control it lacks.
 QWidget* controlAt(const Navigator& navigator, const QString& path);
+// The conversion window alone, in the system's number locale, on screen and active; fails the
+// test when it does not become active.
+std::unique_ptr<ConversionWindow> openConversionWindow();
+
 // Runs a command of a window given as "Form1/Const": a menu item or a push button.
 void runCommand(Navigator& navigator, const QString& command);
 
