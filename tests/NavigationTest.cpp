@@ -15,14 +15,6 @@ using namespace quenlor::testing;
 
 namespace {
 
-QStringList formsOnScreen(const Navigator& navigator) {
-    QStringList shown;
-    for (Form form : everyForm)
-        if (FormWindow* window = navigator.window(form); window && window->isVisible())
-            shown << formName(form);
-    return shown;
-}
-
 QStringList formsThatExist(const Navigator& navigator) {
     QStringList existing;
     for (Form form : everyForm)

@@ -42,6 +42,14 @@ QString formName(Form form) {
     return QLatin1String(formNames[indexOf(form)]);
 }
 
+QStringList formsOnScreen(const Navigator& navigator) {
+    QStringList shown;
+    for (Form form : everyForm)
+        if (const FormWindow* window = navigator.window(form); window && window->isVisible())
+            shown << formName(form);
+    return shown;
+}
+
 Form formNamed(const QString& name) {
     for (Form form : everyForm)
         if (name == formName(form))

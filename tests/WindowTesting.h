@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/Twips.h"
 #include "testsupport/TestSupport.h"
 #include "ui/ConversionWindow.h"
 #include "ui/Navigator.h"
@@ -8,9 +9,14 @@
 #include <QListWidget>
 #include <QString>
 #include <QTest>
+#include <array>
 #include <memory>
 
 namespace quenlor::testing {
+
+// Each window's client area in twips, as the design draws it, in the order of the windows.
+inline constexpr std::array<TwipsSize, formCount> clientTwips = {
+    {{9615, 7830}, {9720, 5370}, {3045, 2565}, {7440, 3195}, {3915, 2295}}};
 
 // Opens the window's menu on its menu bar and clicks the item, as a user does.
 void chooseMenuItem(FormWindow* window, const QString& item);
@@ -30,6 +36,8 @@ void startThenRun(Navigator& navigator, const QStringList& commands);
 
 // The window's object name.
 QString formName(Form form);
+// The object names of the windows on screen, in the order of the windows.
+QStringList formsOnScreen(const Navigator& navigator);
 // The window of that object name; fails the test for a name no window has.
 Form formNamed(const QString& name);
 
