@@ -3,9 +3,7 @@
 
 #include "ui/ConversionWindow.h"
 
-#include "forms/SystemNumberLocale.h"
 #include "tests/WindowTesting.h"
-#include "ui/Forms.h"
 
 #include <QLineEdit>
 #include <memory>
@@ -35,11 +33,7 @@ class ConversionWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { window = openConversionWindow(); }
     void cleanup() { window.reset(); }
 
     void startsEmpty() {

@@ -51,11 +51,6 @@ class FacesAndBoxesTest : public QObject {
 
     Navigator navigator;
 
-    const QWidget* controlNamed(const QString& path) const {
-        const QStringList parts = path.split('/');
-        return control<QWidget>(navigator.window(formNamed(parts[0])), parts[1]);
-    }
-
 private slots:
     void initTestCase() { showEveryWindow(navigator); }
 
@@ -80,7 +75,7 @@ private slots:
     }
     void cyrillicTextsAreInOneCyrillicFace() {
         QFETCH(QString, path);
-        const QWidget* widget = controlNamed(path);
+        const QWidget* widget = controlAt(navigator, path);
         const QString family = QFontInfo(widget->font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
                  qPrintable(family));
@@ -101,7 +96,7 @@ private slots:
     void headingsShareTheInformalFace() {
         QFETCH(QString, path);
         // The nearest informal face with Cyrillic letters that Debian has.
-        QCOMPARE(QFontInfo(controlNamed(path)->font()).family(), "Fantasque Sans Mono");
+        QCOMPARE(QFontInfo(controlAt(navigator, path)->font()).family(), "Fantasque Sans Mono");
     }
 
     // Every entry of a list is as high as its own text needs: a list stacks its entries by the
@@ -116,7 +111,7 @@ private slots:
     }
     void listEntriesHaveTheirOwnHeight() {
         QFETCH(QString, path);
-        const auto* list = qobject_cast<const QListWidget*>(controlNamed(path));
+        const auto* list = qobject_cast<const QListWidget*>(controlAt(navigator, path));
         QVERIFY(list);
         for (int row = 0; row < list->count(); ++row) {
             const QModelIndex entry = list->model()->index(row, 0);
@@ -136,7 +131,7 @@ private slots:
     void labelsPastTheClientAreaKeepTheirSize() {
         QFETCH(QString, path);
         QFETCH(TwipsRect, place);
-        const QWidget* label = controlNamed(path);
+        const QWidget* label = controlAt(navigator, path);
         QVERIFY(!label->parentWidget()->rect().contains(toPixels(place)));
         QCOMPARE(label->geometry(), toPixels(place));
     }

@@ -118,11 +118,6 @@ class FixedTextsTest : public QObject {
 
     Navigator navigator;
 
-    const QWidget* controlAt(const QString& path) const {
-        const QStringList parts = path.split('/');
-        return control<QWidget>(navigator.window(formNamed(parts[0])), parts[1]);
-    }
-
 private slots:
     void initTestCase() { showEveryWindow(navigator); }
 
@@ -135,7 +130,7 @@ private slots:
     void texts() {
         QFETCH(QString, path);
         QFETCH(QString, text);
-        QCOMPARE(shownText(controlAt(path)), text);
+        QCOMPARE(shownText(controlAt(navigator, path)), text);
     }
 
     void listEntriesInRowOrder_data() {
@@ -155,9 +150,9 @@ private slots:
     }
 
     void aboutWindowNamesItsPlaceAndYear() {
-        const QString place = shownText(controlAt("Form5/Label1"));
+        const QString place = shownText(controlAt(navigator, "Form5/Label1"));
         QVERIFY2(placeAndYear.match(place).hasMatch(), qPrintable(place));
-        QVERIFY(!shownText(controlAt("Form5/Label2")).trimmed().isEmpty());
+        QVERIFY(!shownText(controlAt(navigator, "Form5/Label2")).trimmed().isEmpty());
     }
 
     // No label or button of these windows shows a text the rows above do not hold.

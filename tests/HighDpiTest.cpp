@@ -62,19 +62,13 @@ private slots:
 
     void clientAreasKeepTheirSizeInTwips_data() {
         QTest::addColumn<int>("form");
-        QTest::addColumn<int>("widthTwips");
-        QTest::addColumn<int>("heightTwips");
-        QTest::newRow("Form1") << int(Form::Conversion) << 9615 << 7830;
-        QTest::newRow("Form2") << int(Form::Constants) << 9720 << 5370;
-        QTest::newRow("Form3") << int(Form::Help) << 3045 << 2565;
-        QTest::newRow("Form4") << int(Form::SelfCheck) << 7440 << 3195;
-        QTest::newRow("Form5") << int(Form::About) << 3915 << 2295;
+        for (Form form : everyForm)
+            QTest::newRow(qPrintable(formName(form))) << int(form);
     }
     void clientAreasKeepTheirSizeInTwips() {
         QFETCH(int, form);
-        QFETCH(int, widthTwips);
-        QFETCH(int, heightTwips);
         const QWidget* client = navigator.window(Form(form))->client();
+        const auto [widthTwips, heightTwips] = clientTwips[indexOf(Form(form))];
         // 15 twips to a device-independent pixel, which is two pixels on the screen.
         QCOMPARE(client->size(), QSize((widthTwips + 7) / 15, (heightTwips + 7) / 15));
     }

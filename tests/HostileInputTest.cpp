@@ -2,7 +2,6 @@
 // what the user could put there, and every list shows what the core gives for that text, in a
 // result form, without a crash or a freeze.
 
-#include "forms/SystemNumberLocale.h"
 #include "tests/ConversionPanels.h"
 #include "tests/HostileTexts.h"
 #include "tests/OffscreenWarnings.h"
@@ -10,7 +9,6 @@
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/Forms.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -64,11 +62,7 @@ class HostileInputTest : public QObject {
 
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
-    void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { window = openConversionWindow(); }
     void cleanup() { window.reset(); }
 
     void everyListFollowsTheCore_data() {

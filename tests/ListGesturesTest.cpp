@@ -5,13 +5,11 @@
 // a new value, so labels left from an earlier pick show as wrong.
 
 #include "forms/PickList.h"
-#include "forms/SystemNumberLocale.h"
 #include "tests/ConversionPanels.h"
 #include "tests/OffscreenWarnings.h"
 #include "tests/UserInput.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/Forms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -170,11 +168,7 @@ class ListGesturesTest : public QObject {
 
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
-    void init() {
-        window = std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { window = openConversionWindow(); }
     void cleanup() { window.reset(); }
 
     void gestureKeepsSelectionAndResults_data() {

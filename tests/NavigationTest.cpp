@@ -15,21 +15,11 @@ using namespace quenlor::testing;
 
 namespace {
 
-const QStringList allForms{"Form1", "Form2", "Form3", "Form4", "Form5"};
-
-QStringList formsOnScreen(const Navigator& navigator) {
-    QStringList shown;
-    for (const QString& name : allForms)
-        if (FormWindow* window = navigator.window(formNamed(name)); window && window->isVisible())
-            shown << name;
-    return shown;
-}
-
 QStringList formsThatExist(const Navigator& navigator) {
     QStringList existing;
-    for (const QString& name : allForms)
-        if (navigator.window(formNamed(name)))
-            existing << name;
+    for (Form form : everyForm)
+        if (navigator.window(form))
+            existing << formName(form);
     return existing;
 }
 

@@ -29,10 +29,7 @@ private slots:
         QFETCH(QStringList, commands);
         QFETCH(QStringList, closed);
         Navigator navigator;
-        navigator.show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)));
-        for (const QString& command : commands)
-            runCommand(navigator, command);
+        startThenRun(navigator, commands);
 
         bool lastCloseReached = false;
         const QString last = closed.takeLast();

@@ -2,6 +2,7 @@
 
 #include "selfcheck/QuizScoring.h"
 #include "tests/HostileTexts.h"
+#include "testsupport/TestSupport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,13 +11,6 @@
 #include <QWindow>
 
 namespace quenlor::testing {
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                  const QString& initialAnswer) {

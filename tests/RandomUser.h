@@ -41,8 +41,21 @@ private:
         std::function<QString()> run;
     };
 
+    // The windows with a menu bar: a menu move puts one of them on screen in place of another.
+    static constexpr Form menuForms[] = {Form::Conversion, Form::Constants, Form::SelfCheck};
+    // A text as it can stand in a report: control characters and surrogates spelled out, long
+    // runs cut.
+    static QString readable(const QString& text);
+
     void start();
     std::vector<Action> actions();
+    FormWindow* shown(Form form) const;
+    QList<Form> formsOnScreen() const;
+    int below(int bound);
+    bool chance(double probability);
+    QString randomText(bool forPaste);
+
+    // The actions (RandomUserActions.cpp).
     QString typeIntoBox(bool paste);
     QString clickListEntry();
     QString dragInList();
@@ -57,20 +70,15 @@ private:
     QString closeUnderContextMenu();
     QString runQuiz();
     QString toggleFormulaSheet();
+    std::size_t randomPanel();
 
-    FormWindow* shown(Form form) const;
-    QList<Form> formsOnScreen() const;
+    // The expectations (RandomUserExpectations.cpp).
     void checkMenuTarget(const FormWindow* window, const QString& item);
     void checkWindows(bool afterMenuMove);
     void checkConversionWindow(const FormWindow* window);
     void checkSelfCheckWindow(const FormWindow* window);
     void followPicks();
     void checkPanels(const FormWindow* window);
-    std::size_t randomPanel();
-
-    int below(int bound);
-    bool chance(double probability);
-    QString randomText(bool forPaste);
 
     std::mt19937 random;
     std::unique_ptr<Navigator> navigator;

@@ -36,10 +36,7 @@ private slots:
         QFETCH(QString, closed);
         QFETCH(QString, command);
         Navigator navigator;
-        navigator.show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)));
-        for (const QString& step : before)
-            runCommand(navigator, step);
+        startThenRun(navigator, before);
         const Form form = formNamed(closed);
         const QPointer<FormWindow> old = navigator.window(form);
         FormWindow* window = navigator.window(formNamed(command.section(u'/', 0, 0)));

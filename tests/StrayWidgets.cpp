@@ -5,11 +5,8 @@
 namespace quenlor::testing {
 namespace {
 
-const Form allForms[] = {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck,
-                         Form::About};
-
 bool isNavigatorWindow(const Navigator& navigator, const QWidget* widget) {
-    for (Form form : allForms)
+    for (Form form : everyForm)
         if (navigator.window(form) == widget)
             return true;
     return false;

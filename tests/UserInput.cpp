@@ -26,18 +26,6 @@ void pasteText(QWidget* widget, const QString& text) {
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
-void clearByKeys(QWidget* textBox) {
-    QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(textBox, Qt::Key_Delete);
-}
-
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(item).center());
-}
-
 void doubleClick(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/TestSupport.h"
+
 #include <QListWidget>
 #include <QString>
 #include <QWidget>
@@ -15,12 +17,6 @@ void typeText(QWidget* widget, const QString& text);
 
 // Puts a text on the clipboard and pastes it with Ctrl+V.
 void pasteText(QWidget* widget, const QString& text);
-
-// Empties a text box with Ctrl+A and Delete.
-void clearByKeys(QWidget* textBox);
-
-// Clicks the entry of a list in the given row, scrolling it into view first.
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
 
 // A double click as a mouse makes it: press, release, double click, release. QTest's own sends
 // the double click alone and leaves the button down.

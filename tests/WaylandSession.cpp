@@ -26,10 +26,10 @@ void check(bool condition, const QString& what) {
 
 // Shown, drawn by the compositor, and as large as its client area plus its menu bar, with the
 // same least and largest size, so that the compositor cannot resize it.
-void checkShownAtItsSize(FormWindow* window, TwipsSize clientTwips) {
+void checkShownAtItsSize(FormWindow* window) {
     const QString name = window->objectName();
     check(QTest::qWaitForWindowExposed(window), name + " exposed");
-    const QSize client = toPixels(clientTwips);
+    const QSize client = toPixels(clientTwips[indexOf(formNamed(name))]);
     check(window->client()->size() == client, name + " client area " +
                                                   QString::number(client.width()) + " x " +
                                                   QString::number(client.height()));
@@ -42,36 +42,27 @@ void checkShownAtItsSize(FormWindow* window, TwipsSize clientTwips) {
           name + " fixed size");
 }
 
-QStringList formsOnScreen(const Navigator& navigator) {
-    QStringList shown;
-    for (Form form : {Form::Conversion, Form::Constants, Form::Help, Form::SelfCheck, Form::About})
-        if (const FormWindow* window = navigator.window(form); window && window->isVisible())
-            shown << window->objectName();
-    return shown;
-}
-
 void walk(Navigator& navigator) {
     check(QGuiApplication::platformName() == "wayland",
           "platform " + QGuiApplication::platformName());
-    checkShownAtItsSize(navigator.window(Form::Conversion), {9615, 7830});
+    checkShownAtItsSize(navigator.window(Form::Conversion));
 
     struct Move {
         const char* command;
         QStringList shown;
         Form opened;
-        TwipsSize clientTwips;
     };
     for (const Move& move : {
-             Move{"Form1/Const", {"Form2"}, Form::Constants, {9720, 5370}},
-             Move{"Form2/Command1", {"Form2", "Form3"}, Form::Help, {3045, 2565}},
-             Move{"Form2/Selfcheck", {"Form3", "Form4"}, Form::SelfCheck, {7440, 3195}},
-             Move{"Form4/Decode", {"Form1", "Form3"}, Form::Conversion, {9615, 7830}},
-             Move{"Form1/about", {"Form1", "Form3", "Form5"}, Form::About, {3915, 2295}},
+             Move{"Form1/Const", {"Form2"}, Form::Constants},
+             Move{"Form2/Command1", {"Form2", "Form3"}, Form::Help},
+             Move{"Form2/Selfcheck", {"Form3", "Form4"}, Form::SelfCheck},
+             Move{"Form4/Decode", {"Form1", "Form3"}, Form::Conversion},
+             Move{"Form1/about", {"Form1", "Form3", "Form5"}, Form::About},
          }) {
         runCommand(navigator, move.command);
         check(formsOnScreen(navigator) == move.shown,
               QString(move.command) + " leaves " + formsOnScreen(navigator).join(' '));
-        checkShownAtItsSize(navigator.window(move.opened), move.clientTwips);
+        checkShownAtItsSize(navigator.window(move.opened));
     }
 
     if (failed) {

@@ -93,13 +93,10 @@ private slots:
         for (int cycle = 0; cycle < cycles; ++cycle) {
             {
                 Navigator navigator(answeringDialogs());
-                navigator.show(Form::Conversion);
-                QVERIFY(QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)));
-                for (const char* command :
-                     {"Form1/about", "Form1/Const", "Form2/Command1", "Form2/Selfcheck"})
-                    runCommand(navigator, command);
-                for (const char* form : {"Form1", "Form2", "Form3", "Form4", "Form5"})
-                    QVERIFY(navigator.window(formNamed(form)));
+                startThenRun(navigator,
+                             {"Form1/about", "Form1/Const", "Form2/Command1", "Form2/Selfcheck"});
+                for (Form form : everyForm)
+                    QVERIFY(navigator.window(form));
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());

@@ -1,5 +1,7 @@
 #include "tests/WindowTesting.h"
 
+#include "forms/SystemNumberLocale.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -18,19 +20,12 @@ void chooseMenuItem(FormWindow* window, const QString& item) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
-void clickEntry(QListWidget* list, const QString& entry, Qt::KeyboardModifiers modifiers) {
-    const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
-    if (items.size() != 1)
-        qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
-    list->scrollToItem(items[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(items[0]).center());
-}
-
-void retype(QWidget* textBox, const QString& text) {
-    QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(textBox, Qt::Key_Delete);
-    QTest::keyClicks(textBox, text);
+void startThenRun(Navigator& navigator, const QStringList& commands) {
+    navigator.show(Form::Conversion);
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)))
+        qFatal("Form1 did not come on screen");
+    for (const QString& command : commands)
+        runCommand(navigator, command);
 }
 
 void showEveryWindow(Navigator& navigator) {
@@ -43,11 +38,40 @@ void showEveryWindow(Navigator& navigator) {
             qFatal("window %d did not come on screen", static_cast<int>(form));
 }
 
+QString formName(Form form) {
+    return QLatin1String(formNames[indexOf(form)]);
+}
+
+QStringList formsOnScreen(const Navigator& navigator) {
+    QStringList shown;
+    for (Form form : everyForm)
+        if (const FormWindow* window = navigator.window(form); window && window->isVisible())
+            shown << formName(form);
+    return shown;
+}
+
 Form formNamed(const QString& name) {
     for (Form form : everyForm)
-        if (name == QLatin1StringView(formNames[indexOf(form)]))
+        if (name == formName(form))
             return form;
     qFatal("no window %s", qPrintable(name));
+}
+
+QWidget* controlAt(const Navigator& navigator, const QString& path) {
+    const QStringList parts = path.split('/');
+    const FormWindow* window = navigator.window(formNamed(parts[0]));
+    if (!window)
+        qFatal("%s is not built for %s", qPrintable(parts[0]), qPrintable(path));
+    return control<QWidget>(window, parts[1]);
+}
+
+std::unique_ptr<ConversionWindow> openConversionWindow() {
+    auto window =
+        std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qFatal("Form1 did not become active");
+    return window;
 }
 
 void runCommand(Navigator& navigator, const QString& command) {

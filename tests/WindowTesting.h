@@ -1,31 +1,43 @@
 #pragma once
 
+#include "forms/Twips.h"
+#include "testsupport/TestSupport.h"
+#include "ui/ConversionWindow.h"
 #include "ui/Navigator.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QString>
 #include <QTest>
+#include <array>
+#include <memory>
 
 namespace quenlor::testing {
 
-// A control of a window by its name; fails the test when the window lacks it.
-template <typename Control> Control* control(const QWidget* window, const QString& name) {
-    auto* found = window->findChild<Control*>(name);
-    if (!found)
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    return found;
-}
+// Each window's client area in twips, as the design draws it, in the order of the windows.
+inline constexpr std::array<TwipsSize, formCount> clientTwips = {
+    {{9615, 7830}, {9720, 5370}, {3045, 2565}, {7440, 3195}, {3915, 2295}}};
 
 // Opens the window's menu on its menu bar and clicks the item, as a user does.
 void chooseMenuItem(FormWindow* window, const QString& item);
-// Clicks the entry of a list that shows the given text.
-void clickEntry(QListWidget* list, const QString& entry, Qt::KeyboardModifiers modifiers = {});
-// Replaces the text of a text box by typing.
-void retype(QWidget* textBox, const QString& text);
+// A control given as "Form1/Label1": its window's object name and its own; fails the test for a
+// window not yet built or a control it lacks.
+QWidget* controlAt(const Navigator& navigator, const QString& path);
+// The conversion window alone, in the system's number locale, on screen and active; fails the
+// test when it does not become active.
+std::unique_ptr<ConversionWindow> openConversionWindow();
+
 // Runs a command of a window given as "Form1/Const": a menu item or a push button.
 void runCommand(Navigator& navigator, const QString& command);
 
+// Starts as the program does, with the conversion window on screen, then runs the commands in
+// turn; fails the test when the window does not come on screen.
+void startThenRun(Navigator& navigator, const QStringList& commands);
+
+// The window's object name.
+QString formName(Form form);
+// The object names of the windows on screen, in the order of the windows.
+QStringList formsOnScreen(const Navigator& navigator);
 // The window of that object name; fails the test for a name no window has.
 Form formNamed(const QString& name);
 

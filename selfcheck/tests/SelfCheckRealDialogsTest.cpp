@@ -3,6 +3,7 @@
 #include "selfcheck/QuizBank.h"
 #include "selfcheck/SelfCheckWindow.h"
 #include "selfcheck/tests/SelfCheckMenu.h"
+#include "testsupport/TestSupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,11 +21,8 @@
 #include <vector>
 
 namespace quenlor {
+using testing::fromUtf8;
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // How the user leaves one input box: TypeGiven types the run's own text for that question.
 enum class Leave { OkUnchanged, TypeRight, TypeGiven, Cancel, CloseFrame };

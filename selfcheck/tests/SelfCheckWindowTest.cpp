@@ -6,6 +6,7 @@
 #include "selfcheck/QuizScoring.h"
 #include "selfcheck/tests/ScriptedDialogs.h"
 #include "selfcheck/tests/SelfCheckMenu.h"
+#include "testsupport/TestSupport.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -24,11 +25,9 @@ Q_DECLARE_METATYPE(quenlor::ScriptedDialogs::Answer)
 Q_DECLARE_METATYPE(quenlor::TwipsRect)
 
 namespace quenlor {
+using testing::control;
+using testing::fromUtf8;
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // In the order of their numbers, which is the order the sheet shows and hides them in.
 const QStringList formulaNames = {"Label2", "Label3", "Label4",  "Label5",  "Label6",  "Label7",
@@ -72,15 +71,8 @@ private:
     ScriptedDialogs* dialogs = nullptr; // owned by window
     QPointer<SelfCheckWindow> window;
 
-    template <typename T> T* child(const QString& name) const {
-        T* found = window->findChild<T*>(name);
-        if (!found) {
-            qFatal("no child %s", qPrintable(name));
-        }
-        return found;
-    }
-    QLabel* label(const QString& name) const { return child<QLabel>(name); }
-    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(window, name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(window, name); }
 
     void openWindow(ScriptedDialogs::Answer answer) {
         auto owned = std::make_unique<ScriptedDialogs>(std::move(answer));
@@ -152,7 +144,7 @@ private slots:
         QFETCH(TwipsRect, place);
         QFETCH(bool, shownAtFirst);
         QFETCH(QString, text);
-        const QWidget* widget = child<QWidget>(QTest::currentDataTag());
+        const QWidget* widget = control<QWidget>(window, QTest::currentDataTag());
         QCOMPARE(widget->parentWidget(), window->client());
         // Label4 reaches one pixel past the client area and keeps its size all the same.
         QCOMPARE(widget->geometry(), toPixels(place));
@@ -230,7 +222,7 @@ private slots:
         // Drawn at build time from the 129 × 89 source to the box, 169 × 105.
         const QImage source(QStringLiteral(":/selfcheck/selfcheck-picture.png"));
         QCOMPARE(source.size(), QSize(169, 105));
-        QWidget* picture = child<QWidget>("Image1");
+        QWidget* picture = control<QWidget>(window, "Image1");
         QVERIFY(dynamic_cast<Picture*>(picture));
         const QImage shown = picture->grab().toImage();
         const auto near = [](QColor a, QColor b) {
@@ -278,7 +270,7 @@ private slots:
     void formulaSheetTogglesInOrder() {
         VisibilityLog log;
         for (const QString& name : formulaNames + QStringList{"Command2", "Command3"}) {
-            log.watch(child<QWidget>(name));
+            log.watch(control<QWidget>(window, name));
         }
         QStringList showing, hiding;
         for (const QString& name : formulaNames) {
