@@ -31,7 +31,13 @@ fi
 # _NET_WM_ICON: for each picture its width, its height and its pixels as the numbers 0xAARRGGBB,
 # written here one picture a file. A pixel that is not opaque keeps only its alpha: Qt passes
 # pictures through premultiplied alpha, which rounds the colour of a faint pixel.
-icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | grep '=' || true)
+# The program sets its icon once its first window is painted.
+icon=
+for _ in $(seq 50); do
+    icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | grep '=' || true)
+    [ -n "$icon" ] && break
+    sleep 0.1
+done
 echo "${icon#*= }" | tr -d ' ' | tr ',' '\n' | { grep . || true; } |
     awk -v dir="$work" '
         left == 0 && state == "" { width = $0 + 0; state = "height"; next }
