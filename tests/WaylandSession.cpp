@@ -83,5 +83,7 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &app, [&navigator] { walk(navigator); });
     const int status = QApplication::exec();
     std::printf("event loop ended with %d\n", status);
+    // Seen by the test script even when the Wayland platform's own teardown below hangs.
+    std::fflush(stdout);
     return status;
 }

@@ -56,9 +56,23 @@ for _ in $(seq 150); do
     grep -q 'xdg_surface@[0-9]*\.set_window_geometry' "$log" && break
     sleep 0.1
 done
+# A session's end on Wayland ends the program with 0, its toolkit's teardown left out.
 kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "FAIL: the program still runs 10 s after SIGTERM" >&2
+    exit 1
+fi
+program_status=0
+wait "$program_pid" || program_status=$?
 program_pid=
+if [ "$program_status" -ne 0 ]; then
+    echo "FAIL: the program ended with $program_status after SIGTERM" >&2
+    exit 1
+fi
 title=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("[^"]*")' "$log" | head -n1 || true)
 min_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
 max_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
@@ -82,7 +96,36 @@ if [ "$height" -le 522 ] || [ "$height" -gt 562 ]; then
     exit 1
 fi
 
-status=0
-timeout 60 "$session" || status=$?
-echo "window walk ended with status $status"
-[ "$status" -eq 0 ]
+# Qt 6.4's Wayland platform can hang in its own teardown after the event loop has ended: the
+# display's destructor waits for its event thread, which waits in wl_display_read_events for a
+# read that never comes (seen in 2 of 20 runs on two loaded cores). The walk's result is the
+# status its event loop ended with; a teardown hung after a clean end is reported and cut short.
+walk_log=$XDG_RUNTIME_DIR/walk.log
+"$session" >"$walk_log" &
+walk_pid=$!
+# At most 60 s for the walk, then 10 s for the teardown.
+for _ in $(seq 600); do
+    kill -0 "$walk_pid" 2>/dev/null || break
+    grep -q '^event loop ended with' "$walk_log" && break
+    sleep 0.1
+done
+for _ in $(seq 100); do
+    kill -0 "$walk_pid" 2>/dev/null || break
+    grep -q '^event loop ended with' "$walk_log" || break
+    sleep 0.1
+done
+cat "$walk_log"
+if kill -0 "$walk_pid" 2>/dev/null; then
+    kill -KILL "$walk_pid" 2>/dev/null || true
+    wait "$walk_pid" 2>/dev/null || true
+    if ! grep -qx 'event loop ended with 0' "$walk_log"; then
+        echo "FAIL: the window walk did not end within 60 s" >&2
+        exit 1
+    fi
+    echo "the Wayland platform's teardown hung after the event loop ended with 0; ended it"
+else
+    status=0
+    wait "$walk_pid" || status=$?
+    echo "window walk ended with status $status"
+    [ "$status" -eq 0 ]
+fi

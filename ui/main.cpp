@@ -6,6 +6,23 @@
 #include "ui/SessionEnd.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt 6.4's Wayland platform can deadlock in its own teardown: the display waits for its event
+// thread, which waits for a read that never comes, and the program would hang with its windows
+// gone. It keeps nothing to save, so on Wayland it ends without that teardown.
+int ended(int status) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     quenlor::catchSessionEndSignals();
@@ -19,12 +36,12 @@ int main(int argc, char* argv[]) {
     quenlor::giveProgramIdentity();
     // A session that ended during start-up leaves nothing to show.
     if (!quenlor::quitWhenSessionEnds())
-        return 0;
+        return ended(0);
     quenlor::closeBlockedWindowsOnRequest();
 
     // The program ends when its last window on screen is closed; windows that a menu move only
     // hid do not keep it running.
     quenlor::Navigator navigator;
     navigator.show(quenlor::Form::Conversion);
-    return QApplication::exec();
+    return ended(QApplication::exec());
 }
