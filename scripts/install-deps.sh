@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need, and only those
 # that are missing, and generates the C library locales the tests run in (en_US.UTF-8 and
-# ru_RU.UTF-8) where they are missing. Uses sudo when not run as root. With --package-test it adds the tools that
-# scripts/package-test.sh uses on the Debian package (lintian, debootstrap).
+# ru_RU.UTF-8) where they are missing. Uses sudo when not run as root. With --package-test it
+# adds the tools that scripts/package-test.sh uses on the Debian package (lintian, debootstrap).
 set -euo pipefail
 
 packages=(
