@@ -78,7 +78,8 @@ template <typename Cursor> bool readSign(Cursor& cursor) {
     return negative;
 }
 
-// Reads "[+-]digits" of an exponent at `at`; appends it only when digits follow.
+// Reads "[+-]digits" of an exponent whose letter is at the cursor; appends it, and moves past it,
+// only when digits follow.
 template <typename Cursor> void readExponent(Cursor& cursor, NumberSpelling& spelling) {
     Cursor probe = cursor;
     probe.advance();
