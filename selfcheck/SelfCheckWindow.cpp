@@ -1,12 +1,11 @@
 #include "selfcheck/SelfCheckWindow.h"
 
+#include "forms/AfterFirstPaint.h"
 #include "forms/FormStyle.h"
 #include "selfcheck/QuizScoring.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <string_view>
 
 namespace quenlor {
@@ -61,7 +60,8 @@ SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
     setTabOrder(startButton, showFormulasButton);
     setTabOrder(showFormulasButton, hideFormulasButton);
     startButton->setFocus();
-    startButton->installEventFilter(this);
+    // Once the start button is on screen, the boxes it opens are prepared while the pupil reads.
+    afterFirstPaint(startButton, this, [this] { this->dialogs->prepare(); });
 
     connect(startButton, &QPushButton::clicked, this, [this] { runTest(); });
     connect(showFormulasButton, &QPushButton::clicked, this, [this] { showFormulas(); });
@@ -93,16 +93,6 @@ void SelfCheckWindow::runTest() {
         return;
     // Only now: while the boxes are open the label still shows the previous run.
     resultLabel->setText(QString::fromStdString(resultLabelText(result)));
-}
-
-bool SelfCheckWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Once the start button is painted, and its frame is on screen, the boxes it opens are
-    // prepared while the pupil reads.
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { dialogs->prepare(); });
-    }
-    return FormWindow::eventFilter(watched, event);
 }
 
 void SelfCheckWindow::closeEvent(QCloseEvent* event) {

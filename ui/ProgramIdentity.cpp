@@ -1,11 +1,11 @@
 #include "ui/ProgramIdentity.h"
 
+#include "forms/AfterFirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
 
 namespace quenlor {
 namespace {
@@ -23,29 +23,11 @@ void setProgramIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-// Sets the icon once the first paint of any widget is done, and then leaves the events alone.
-class IconAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                setProgramIcon();
-                deleteLater();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 void giveProgramIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlor.Quenlor"));
-    qApp->installEventFilter(new IconAfterFirstPaint(qApp));
+    afterFirstPaint(qApp, qApp, setProgramIcon);
 }
 
 } // namespace quenlor
