@@ -17,6 +17,7 @@ declare -A may_use=(
     [testsupport]=""
     [selfcheck/tests]="selfcheck forms core testsupport"
     [ui]="selfcheck forms core"
+    [app]="ui selfcheck forms core"
     [tests]="ui selfcheck forms core testsupport"
     [fuzz]="core"
     [bench]="core"

@@ -107,7 +107,7 @@ screenshot_start_window() {
 
 # The program built here, for comparison: fonts missing from the clean root show as a large
 # difference in the texts.
-screenshot_start_window form1-build-machine env LANG=C.UTF-8 build/default/ui/quenlor
+screenshot_start_window form1-build-machine env LANG=C.UTF-8 build/default/app/quenlor
 
 # Installs the package in the root with apt-get and the OPTIONS, starts it from its desktop
 # entry into NAME.png, purges it and checks that the root is as before. Usage: try NAME OPTIONS...

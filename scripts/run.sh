@@ -8,7 +8,7 @@ bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 
-program=build/default/ui/quenlor
+program=build/default/app/quenlor
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi

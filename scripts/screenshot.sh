@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 source scripts/virtual-display.sh
 
 output=${1:-docs}
-program=${2:-build/default/ui/quenlor}
+program=${2:-build/default/app/quenlor}
 mkdir -p "$output"
 
 if ! locale -a | grep -ix "${program_locale/UTF-8/utf8}" >/dev/null; then

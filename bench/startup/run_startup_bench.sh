@@ -9,7 +9,7 @@ source "$root/scripts/virtual-display.sh"
 
 bench=("$build/bench/startup/quenlor_startup_bench"
        "$build/bench/startup/libquenlor_first_paint_probe.so"
-       "$build/ui/quenlor" Form1
+       "$build/app/quenlor" Form1
        "$build/bench/startup/quenlor_startup_floor" "$runs")
 export LANG=ru_RU.UTF-8
 

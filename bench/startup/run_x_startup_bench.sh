@@ -13,4 +13,4 @@ export LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb
 trap stop_virtual_display EXIT
 start_virtual_display
 "$build/bench/startup/quenlor_x_startup_bench" --rounds "$rounds" --switch \
-    "$build/bench/startup/quenlor_startup_floor" "$build/ui/quenlor" "${@:3}"
+    "$build/bench/startup/quenlor_startup_floor" "$build/app/quenlor" "${@:3}"

@@ -1,4 +1,4 @@
-#include "ui/BlockedWindowClose.h"
+#include "app/BlockedWindowClose.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>

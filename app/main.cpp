@@ -1,9 +1,9 @@
 #include "forms/DeferredIconStyle.h"
 #include "forms/FormStyle.h"
-#include "ui/BlockedWindowClose.h"
+#include "app/BlockedWindowClose.h"
 #include "ui/Navigator.h"
-#include "ui/ProgramIdentity.h"
-#include "ui/SessionEnd.h"
+#include "app/ProgramIdentity.h"
+#include "app/SessionEnd.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,7 +14,7 @@ namespace {
 // Qt 6.4's Wayland platform can deadlock in its own teardown: the display waits for its event
 // thread, which waits for a read that never comes, and the program would hang with its windows
 // gone. It keeps nothing to save, so on Wayland it ends without that teardown.
-int ended(int status) {
+int endWithStatus(int status) {
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(status);
@@ -36,12 +36,12 @@ int main(int argc, char* argv[]) {
     quenlor::giveProgramIdentity();
     // A session that ended during start-up leaves nothing to show.
     if (!quenlor::quitWhenSessionEnds())
-        return ended(0);
+        return endWithStatus(0);
     quenlor::closeBlockedWindowsOnRequest();
 
     // The program ends when its last window on screen is closed; windows that a menu move only
     // hid do not keep it running.
     quenlor::Navigator navigator;
     navigator.show(quenlor::Form::Conversion);
-    return ended(QApplication::exec());
+    return endWithStatus(QApplication::exec());
 }

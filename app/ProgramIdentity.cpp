@@ -1,4 +1,4 @@
-#include "ui/ProgramIdentity.h"
+#include "app/ProgramIdentity.h"
 
 #include "forms/AfterFirstPaint.h"
 
