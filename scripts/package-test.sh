@@ -80,7 +80,7 @@ list_root() {
 list_root >"$work/before.list"
 in_root dpkg-query -W -f='${Package}\n' | sort >"$work/packages-before.list"
 
-desktop_entry=usr/share/applications/org.quenlor.Quenlor.desktop
+desktop_entry=usr/share/applications/org.quenlor.quenlor.desktop
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|/$||' | sort >"$work/package-files.list"
 cp "$deb" "$root/tmp/"
 start_virtual_display
