@@ -9,7 +9,7 @@ desktop_entry=$2
 icon_dir=$3
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 make_scratch_dir
 work=$scratch_dir

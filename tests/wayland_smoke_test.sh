@@ -11,13 +11,7 @@ program=$1
 session=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-# In sanitizer builds: as on X11, libxkbcommon trips ASan's strict string checks; and the leak
-# suppressions for the Wayland platform's libraries need whole stacks, which the fast unwinder
-# loses in Mesa's frames.
-relax_sanitizer_string_checks
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-fi
+sanitizer_options_for_system_libraries
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
