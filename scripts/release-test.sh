@@ -118,8 +118,8 @@ step "a new user and a clone of the project"
 in_root "$dev" useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$dev/etc/sudoers.d/$user"
 git clone --quiet --no-local "$repository" "$dev/home/$user/quenlor"
-in_root "$dev" chown -R "$user:$user" "/home/$user/quenlor"
 echo "commit $(git -C "$dev/home/$user/quenlor" log -1 --format='%h %s')"
+in_root "$dev" chown -R "$user:$user" "/home/$user/quenlor"
 
 # The README's two commands, timed.
 timed() {

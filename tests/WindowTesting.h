@@ -21,14 +21,15 @@ inline constexpr std::array<TwipsSize, formCount> clientTwips = {
     {{9615, 7830}, {9720, 5370}, {3045, 2565}, {7440, 3195}, {3915, 2295}}};
 
 // Opens the window's menu on its menu bar and clicks the item, as a user does: the three steps
-// below in turn.
+// below in turn. Each click comes, as a hand's does, after the pointer has moved to its place: on
+// Qt 6.8 a menu opened by a click where the pointer never was neither highlights its items under
+// the pointer nor takes a click on them.
 void chooseMenuItem(FormWindow* window, const QString& item);
 // Opens the menu of the window's menu bar that holds the item: the pointer over its title, then
 // a click. Fails the test, naming the item, when the menu does not open.
 QMenu* openMenuOf(FormWindow* window, QAction* item);
 // Moves the pointer onto the item of its open menu, which shows it highlighted; fails the test
-// otherwise. A menu takes no click on an item the pointer has not moved onto since it opened
-// (Qt 6.8), as it takes none from a hand that has not moved.
+// otherwise.
 void pointAtMenuItem(FormWindow* window, QAction* item);
 // Clicks the item of its open menu; fails the test when the item's command does not run.
 void clickMenuItem(FormWindow* window, QAction* item);
