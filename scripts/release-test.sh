@@ -201,6 +201,29 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|/$||' | sort >"$work/package-file
 cp "$deb" "$clean/tmp/"
 desktop_entry=usr/share/applications/org.quenlor.quenlor.desktop
 
+# Fails unless the packages given, left after the purge and autoremove, are only what apt keeps on
+# purpose: a package marked Protected (Debian 13's systemd-sysv, the init system, which a
+# recommended package pulls in) and what it needs. Usage: check_packages_left NAME PACKAGE...
+check_packages_left() {
+    local name=$1 package protected=() needed
+    shift
+    [ $# -gt 0 ] || return 0
+    for package in "$@"; do
+        [ "$(in_root "$clean" dpkg-query -W -f='${Protected}' "$package")" != yes ] ||
+            protected+=("$package")
+    done
+    [ ${#protected[@]} -gt 0 ] || fail "packages left behind after autoremove:" "$@"
+    needed=$(in_root "$clean" apt-cache depends --installed --recurse --no-suggests \
+        --no-conflicts --no-breaks --no-replaces --no-enhances "${protected[@]}" |
+        grep -v '^ ' | sort -u)
+    for package in "$@"; do
+        grep -qx "$package" <<<"$needed" ||
+            fail "left behind after autoremove, and not for ${protected[*]}: $package"
+    done
+    printf '%s\n' "$@" >"$work/$name-kept.list"
+    echo "apt keeps ${protected[*]} (Protected) and what it needs, $# packages ($name-kept.list)"
+}
+
 # Installs the package in the clean root with apt-get and the OPTIONS, starts it from its desktop
 # entry, compares its window, purges it and checks the root is as before. Usage: try NAME OPTIONS...
 try() {
@@ -235,10 +258,10 @@ try() {
     [ -z "$ours" ] || fail "left behind after the purge: $ours"
     extra=$(comm -13 "$work/packages-before.list" \
         <(in_root "$clean" dpkg-query -W -f='${Package}\n' | sort))
-    [ -z "$extra" ] || fail "packages left behind after autoremove: $extra"
+    check_packages_left "$name" $extra
     # Run-time directories, system users and the like that the dependencies' maintainer scripts
     # made stay after their purge, as on any Debian system; listed for the record.
-    echo "purged: nothing of the package left, no package left;" \
+    echo "purged: nothing of the package left;" \
         "$(wc -l <"$work/$name-left.list") paths left by dependencies ($name-left.list)"
 }
 try depends-only --no-install-recommends
