@@ -203,7 +203,8 @@ desktop_entry=usr/share/applications/org.quenlor.quenlor.desktop
 
 # Fails unless the packages given, left after the purge and autoremove, are only what apt keeps on
 # purpose: a package marked Protected (Debian 13's systemd-sysv, the init system, which a
-# recommended package pulls in) and what it needs. Usage: check_packages_left NAME PACKAGE...
+# recommended package pulls in) and what it depends on, recommends or suggests, all of which
+# autoremove keeps. Usage: check_packages_left NAME PACKAGE...
 check_packages_left() {
     local name=$1 package protected=() needed
     shift
@@ -213,7 +214,7 @@ check_packages_left() {
             protected+=("$package")
     done
     [ ${#protected[@]} -gt 0 ] || fail "packages left behind after autoremove:" "$@"
-    needed=$(in_root "$clean" apt-cache depends --installed --recurse --no-suggests \
+    needed=$(in_root "$clean" apt-cache depends --installed --recurse \
         --no-conflicts --no-breaks --no-replaces --no-enhances "${protected[@]}" |
         grep -v '^ ' | sort -u)
     for package in "$@"; do
