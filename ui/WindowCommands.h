@@ -13,9 +13,6 @@ enum class Form { Conversion, Constants, Help, SelfCheck, About };
 inline constexpr std::size_t formCount = 5;
 inline constexpr std::array<Form, formCount> everyForm = {Form::Conversion, Form::Constants,
                                                           Form::Help, Form::SelfCheck, Form::About};
-// The windows' object names, in the order of the enumeration.
-inline constexpr std::array<const char*, formCount> formNames = {"Form1", "Form2", "Form3", "Form4",
-                                                                 "Form5"};
 
 constexpr std::size_t indexOf(Form form) {
     return static_cast<std::size_t>(form);
