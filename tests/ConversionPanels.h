@@ -17,11 +17,11 @@ struct ConversionPanel {
     QString list;
     QStringList labels; // in the order of the core's result texts
     // The program's own call of the list's core function.
-    PanelResults results;
+    PanelComputation computation;
 
     // What the list shows for a row and a text, in the system's locale as the program reads it.
     ResultTexts compute(std::int16_t row, const QString& text) const {
-        return results(row, text, systemNumberLocale());
+        return computation(row, text, systemNumberLocale());
     }
 };
 

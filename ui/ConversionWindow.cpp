@@ -25,7 +25,7 @@ struct Panel {
     TextBoxRow textBox;
     ListRow list;
     std::vector<CaptionedResult> results;
-    PanelResults compute;
+    PanelComputation compute;
 };
 
 // In the keyboard order: text box, then its list, panel by panel, the angle strip last.

@@ -58,9 +58,10 @@ ResultTexts inverseAngleFunctionResults(std::int16_t row, const QString& text,
 }
 
 void computeOnPick(PickList* list, const QLineEdit* textBox, std::vector<ResultLabel*> labels,
-                   PanelResults results, const NumberLocale& locale) {
+                   PanelComputation computation, const NumberLocale& locale) {
     QObject::connect(list, &PickList::picked, list, [=](int row) {
-        const ResultTexts texts = results(static_cast<std::int16_t>(row), textBox->text(), locale);
+        const ResultTexts texts =
+            computation(static_cast<std::int16_t>(row), textBox->text(), locale);
         if (!texts)
             return;
         if (texts->size() != static_cast<qsizetype>(labels.size()))

@@ -30,12 +30,12 @@ ResultTexts inverseAngleFunctionResults(std::int16_t row, const QString& text,
                                         const NumberLocale& locale);
 
 // One of the functions above.
-using PanelResults = ResultTexts (*)(std::int16_t row, const QString& text,
-                                     const NumberLocale& locale);
+using PanelComputation = ResultTexts (*)(std::int16_t row, const QString& text,
+                                         const NumberLocale& locale);
 
 // At every pick of the list, computes the results of the text box's current text and puts them
 // into the result labels. Ends the program if they are not as many as the texts it gets.
 void computeOnPick(PickList* list, const QLineEdit* textBox, std::vector<ResultLabel*> labels,
-                   PanelResults results, const NumberLocale& locale);
+                   PanelComputation computation, const NumberLocale& locale);
 
 } // namespace quenlor
