@@ -38,12 +38,17 @@ constexpr LabelRow heading = {"Label18", {1920, 120, 5535, 375}, "Основны
 constexpr LineRow headingRule = {"Line1", {240, 480}, {9240, 480}};
 
 // Five black lines lying on one another along the top edge, as on the original sheet.
+// clang-format off
 constexpr LineRow topEdgeLines[] = {
-    {"Line2", {120, 0}, {8040, 0}}, {"Line3", {120, 0}, {8040, 0}}, {"Line4", {120, 0}, {8040, 0}},
-    {"Line5", {120, 0}, {8040, 0}}, {"Line6", {120, 0}, {8040, 0}},
+    {"Line2", {120, 0}, {8040, 0}},
+    {"Line3", {120, 0}, {8040, 0}},
+    {"Line4", {120, 0}, {8040, 0}},
+    {"Line5", {120, 0}, {8040, 0}},
+    {"Line6", {120, 0}, {8040, 0}},
 };
+// clang-format on
 
-constexpr ButtonRow helpButton = {helpCommand.name, {9240, 120, 375, 375}, helpCommand.caption};
+constexpr ButtonRow helpButtonRow = {helpCommand.name, {9240, 120, 375, 375}, helpCommand.caption};
 // A screen reader would read the caption as "question mark".
 constexpr const char* helpButtonSpokenName = "Помощь";
 
@@ -57,7 +62,7 @@ ConstantsWindow::ConstantsWindow(const std::function<void()>& showHelp) : FormWi
     for (const LineRow& line : topEdgeLines)
         addLine(line, Qt::black);
 
-    QPushButton* help = addButton(helpButton);
+    QPushButton* help = addButton(helpButtonRow);
     help->setFont(sheetFont());
     help->setAccessibleName(QString::fromUtf8(helpButtonSpokenName));
     connect(help, &QPushButton::clicked, this, showHelp);
