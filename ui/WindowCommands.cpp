@@ -1,5 +1,7 @@
 #include "ui/WindowCommands.h"
 
+#include "forms/FormWindow.h"
+
 namespace quenlor {
 
 void addMenuOf(Form form, FormWindow& window, const std::function<void(const Command&)>& chosen) {

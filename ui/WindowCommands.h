@@ -1,12 +1,12 @@
 #pragma once
 
-#include "forms/FormWindow.h"
-
 #include <array>
 #include <cstddef>
 #include <functional>
 
 namespace quenlor {
+
+class FormWindow;
 
 // The five windows, each one instance for the life of the process.
 enum class Form { Conversion, Constants, Help, SelfCheck, About };
