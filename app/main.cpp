@@ -1,9 +1,9 @@
-#include "forms/DeferredIconStyle.h"
-#include "forms/FormStyle.h"
 #include "app/BlockedWindowClose.h"
-#include "ui/Navigator.h"
 #include "app/ProgramIdentity.h"
 #include "app/SessionEnd.h"
+#include "forms/DeferredIconStyle.h"
+#include "forms/FormStyle.h"
+#include "ui/Navigator.h"
 
 #include <QApplication>
 #include <cstdio>
