@@ -3,8 +3,8 @@
 // follow the desktop, read as well.
 
 #include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/TextContrast.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/TextContrast.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -45,6 +45,7 @@ void fillEveryText(Navigator& navigator) {
     control<QLabel>(navigator.window(Form::SelfCheck), "Label1")->setText(" 75 % правильно");
 }
 
+// Fails the test when the texts are missing or one of them is too faint; callers return then.
 void requireReadable(const QList<TextContrast>& contrasts, const QString& where) {
     QVERIFY2(!contrasts.isEmpty(), qPrintable(where + " shows no text"));
     QStringList faint;
@@ -109,10 +110,14 @@ private slots:
         for (Form form : everyForm) {
             FormWindow* window = navigator.window(form);
             requireReadable(textContrasts(window), window->objectName());
+            if (QTest::currentTestFailed())
+                return;
             for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));
                 QVERIFY(QTest::qWaitForWindowExposed(menu));
                 requireReadable(textContrasts(menu), window->objectName() + "/" + menu->title());
+                if (QTest::currentTestFailed())
+                    return;
                 menu->close();
             }
         }
@@ -125,6 +130,8 @@ private slots:
             const BoxMeasure input;
             dialogs.askAnswer(nullptr, "Какова масса 1 литра воды в кг?", "1 вопрос");
             requireReadable(input.contrasts, "input box");
+            if (QTest::currentTestFailed())
+                return;
         }
         const BoxMeasure message;
         dialogs.showMessage(nullptr, "Вы допустили  3 ошибок", "конец опроса");

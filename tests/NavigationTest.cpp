@@ -1,6 +1,6 @@
 // The five windows as single instances and the moves between them.
 
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,10 +23,12 @@ QStringList formsThatExist(const Navigator& navigator) {
     return existing;
 }
 
-// Closes a window as its frame's close button does, and lets the deferred deletion run.
-void closeThroughFrame(FormWindow* window) {
-    QVERIFY(window->close());
+// Closes a window as its frame's close button does and lets the deferred deletion run; whether
+// the window accepted the close.
+[[nodiscard]] bool closedThroughFrame(FormWindow* window) {
+    const bool closed = window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
 }
 
 // Every label text and place of a window, to compare a window with its rebuilt self.
@@ -225,7 +227,7 @@ private slots:
         runCommand(*navigator, "Form1/about");
         const QPointer<FormWindow> about = navigator->window(Form::About);
 
-        closeThroughFrame(form1);
+        QVERIFY(closedThroughFrame(form1));
         QVERIFY(!navigator->window(Form::Conversion));
         QVERIFY(about && about->isVisible()); // closing one window leaves the others
 
@@ -299,7 +301,7 @@ private slots:
         QCOMPARE(help->geometry(), place);
         QCOMPARE(labelContents(help), content);
 
-        closeThroughFrame(help);
+        QVERIFY(closedThroughFrame(help));
         QVERIFY(!help);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(navigator->window(Form::Help));
@@ -323,7 +325,7 @@ private slots:
         const Form form = formNamed(name);
         const QMap<QString, QString> before = labelContents(navigator->window(form));
         QVERIFY(!before.isEmpty());
-        closeThroughFrame(navigator->window(form));
+        QVERIFY(closedThroughFrame(navigator->window(form)));
         navigator->show(form);
         QCOMPARE(labelContents(navigator->window(form)), before);
     }

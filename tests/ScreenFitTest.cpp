@@ -6,7 +6,7 @@
 // small screen is put back on its available area.
 
 #include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -56,7 +56,7 @@ bool whollyShown(const FormWindow* window, const QWidget* control) {
 }
 
 // The window as it is on a screen with room for it: the client area its central widget, at its
-// own size, below the menu bar, with no scroll bar.
+// own size, below the menu bar, with no scroll bar. Fails the test otherwise; callers return then.
 void checkUnlimited(FormWindow* window, QSize client) {
     QCOMPARE(window->centralWidget(), window->client());
     QVERIFY(!window->findChild<QScrollArea*>());
@@ -98,6 +98,8 @@ private slots:
         FormWindow* window = navigator->window(form);
         QVERIFY(whollyOn(window, largeScreen()));
         checkUnlimited(window, client);
+        if (QTest::currentTestFailed())
+            return;
 
         dragOnto(window, smallScreen());
         QTRY_COMPARE(window->screen(), smallScreen());
@@ -116,6 +118,8 @@ private slots:
             QCOMPARE(window->minimumSize(), window->maximumSize());
         } else {
             checkUnlimited(window, client);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         dragOnto(window, largeScreen());

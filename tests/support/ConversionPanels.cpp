@@ -1,9 +1,9 @@
-#include "tests/ConversionPanels.h"
+#include "tests/support/ConversionPanels.h"
 
 #include "core/Angles.h"
 #include "core/Conversions.h"
 #include "forms/SystemNumberLocale.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <algorithm>
 #include <array>
