@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
 
 using namespace quenlor;
@@ -46,6 +47,28 @@ QMap<QString, QString> labelContents(const QWidget* window) {
     }
     return contents;
 }
+
+// The windows' shows and hides, in the order they happen, as "show Form2" or "hide Form1".
+class ShowsAndHides : public QObject {
+public:
+    ShowsAndHides() { qApp->installEventFilter(this); }
+    ~ShowsAndHides() override { qApp->removeEventFilter(this); }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() &&
+            formNames.end() !=
+                std::find(formNames.begin(), formNames.end(), widget->objectName())) {
+            if (event->type() == QEvent::Show)
+                steps << QStringLiteral("show ") + widget->objectName();
+            else if (event->type() == QEvent::Hide)
+                steps << QStringLiteral("hide ") + widget->objectName();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -108,6 +131,47 @@ private slots:
             runCommand(*navigator, command);
         QCOMPARE(formsOnScreen(*navigator), shown);
         QCOMPARE(formsThatExist(*navigator), existing);
+    }
+
+    // Each command's steps in their order, not only where they end: a move out of Form1 or into
+    // Form4 hides the window left first, the other moves show their target first.
+    void commandSteps_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList none;
+        QTest::newRow("Form1 Const")
+            << none << "Form1/Const" << QStringList{"hide Form1", "show Form2"};
+        QTest::newRow("Form1 Selfcheck")
+            << none << "Form1/Selfcheck" << QStringList{"hide Form1", "show Form4"};
+        QTest::newRow("Form1 about") << none << "Form1/about" << QStringList{"show Form5"};
+        QTest::newRow("Form2 Decode") << QStringList{"Form1/Const"} << "Form2/Decode"
+                                      << QStringList{"show Form1", "hide Form2"};
+        QTest::newRow("Form2 Selfcheck") << QStringList{"Form1/Const"} << "Form2/Selfcheck"
+                                         << QStringList{"hide Form2", "show Form4"};
+        QTest::newRow("Form2 About")
+            << QStringList{"Form1/Const"} << "Form2/About" << QStringList{"show Form5"};
+        QTest::newRow("Form2 help button")
+            << QStringList{"Form1/Const"} << "Form2/Command1" << QStringList{"show Form3"};
+        QTest::newRow("Form4 Decode") << QStringList{"Form1/Selfcheck"} << "Form4/Decode"
+                                      << QStringList{"show Form1", "hide Form4"};
+        QTest::newRow("Form4 Const") << QStringList{"Form1/Selfcheck"} << "Form4/Const"
+                                     << QStringList{"show Form2", "hide Form4"};
+        QTest::newRow("Form4 Const, Form2 hidden before")
+            << QStringList{"Form1/Const", "Form2/Selfcheck"} << "Form4/Const"
+            << QStringList{"show Form2", "hide Form4"};
+        QTest::newRow("Form4 About")
+            << QStringList{"Form1/Selfcheck"} << "Form4/About" << QStringList{"show Form5"};
+    }
+    void commandSteps() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        for (const QString& earlier : before)
+            runCommand(*navigator, earlier);
+        const ShowsAndHides seen;
+        runCommand(*navigator, command);
+        QCOMPARE(seen.steps, steps);
     }
 
     void windows_data() {
