@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 using namespace quenlor;
 using namespace quenlor::testing;
@@ -255,6 +256,36 @@ private slots:
         QVERIFY(outcome.closed);
         QCOMPARE(outcome.messages, 0);
         QCOMPARE(outcome.label1AfterRun, QString());
+    }
+
+    // The window destroyed by its owner while a result's context menu is open, as the navigator
+    // destroys every window at the program's end: the menu closes and its handler returns without
+    // touching the window. In the sanitizer build a touch is a use after free.
+    void windowDestroyedUnderItsMenu() {
+        auto navigator = std::make_unique<Navigator>();
+        navigator->show(Form::Conversion);
+        const QPointer<FormWindow> window = navigator->window(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* result = control<QLabel>(window, "Dy");
+        QPointer<QMenu> menu;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            menu = qobject_cast<QMenu*>(openLoopWidget(Loop::ContextMenu));
+            if (!menu)
+                return;
+            poll.stop();
+            navigator.reset();
+            if (menu && menu->isVisible())
+                menu->close();
+        });
+        poll.start(5);
+        const QPoint at = result->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
+        // Returns once the menu has closed.
+        QApplication::sendEvent(result, &event);
+        QVERIFY(!navigator);
+        QVERIFY(!window);
+        QCOMPARE(boxesOnScreen(), QStringList());
     }
 
     // After the close the program still converts and runs the self-check.
