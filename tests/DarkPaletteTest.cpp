@@ -7,7 +7,9 @@
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -77,6 +79,28 @@ private:
     QTimer poll;
 };
 
+// Each window's menu as it looks opened, by the window's name, with every window built anew;
+// `beforeOpening` runs once the windows are built.
+QMap<QString, QImage> openedMenus(void (*beforeOpening)() = nullptr) {
+    Navigator navigator;
+    showEveryWindow(navigator);
+    if (beforeOpening)
+        beforeOpening();
+    QCoreApplication::processEvents();
+    QMap<QString, QImage> menus;
+    for (Form form : everyForm) {
+        FormWindow* window = navigator.window(form);
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            menu->popup(window->mapToGlobal(QPoint(0, 0)));
+            if (!QTest::qWaitForWindowExposed(menu))
+                return {};
+            menus[window->objectName()] = menu->grab().toImage();
+            menu->close();
+        }
+    }
+    return menus;
+}
+
 } // namespace
 
 class DarkPaletteTest : public QObject {
@@ -121,6 +145,22 @@ private slots:
                 menu->close();
             }
         }
+    }
+
+    // A menu opens as a window of its own, with the form's colours: under a dark desktop it
+    // looks as it does under a light one, as the window it belongs to does.
+    void menusKeepTheFormsColours_data() {
+        QTest::addColumn<bool>("darkBefore");
+        QTest::newRow("dark before the windows are built") << true;
+        QTest::newRow("dark after the windows are built") << false;
+    }
+    void menusKeepTheFormsColours() {
+        QFETCH(bool, darkBefore);
+        const QMap<QString, QImage> light = openedMenus();
+        QCOMPARE(light.size(), 3);
+        if (darkBefore)
+            giveDarkPalette();
+        QCOMPARE(openedMenus(darkBefore ? nullptr : giveDarkPalette), light);
     }
 
     void boxesRead() {
