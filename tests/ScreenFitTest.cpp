@@ -8,7 +8,9 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "tests/support/WindowTesting.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -65,6 +67,24 @@ void checkUnlimited(FormWindow* window, QSize client) {
     QCOMPARE(window->size(), client + QSize(0, menuHeight));
     QCOMPARE(window->client()->pos(), QPoint(0, menuHeight));
     QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+// The frame's width of the input box asking a long question over the window; 0 when no box
+// opened.
+int inputBoxWidth(FormWindow* window) {
+    QtSelfCheckDialogs dialogs;
+    int width = 0;
+    QTimer::singleShot(0, window, [&width] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QTest::qWaitForWindowExposed(box))
+            width = box->frameGeometry().width();
+        box->reject();
+    });
+    dialogs.askAnswer(window, QStringLiteral("Какова масса 1 литра воды в кг? ").repeated(20),
+                      QStringLiteral("1"));
+    return width;
 }
 
 } // namespace
@@ -205,6 +225,19 @@ private slots:
         });
         dialogs.showMessage(window, QStringLiteral("Текст"), QStringLiteral("Заголовок"));
         QVERIFY(checked);
+    }
+
+    // A long question wraps to the input box's own width wherever the screen's width has room
+    // for that: on the small screen, wider than tall, the box is as wide as on the large one.
+    void inputBoxKeepsItsWidthWhereThereIsRoom() {
+        FormWindow* window = navigator->window(Form::SelfCheck);
+        const int onLarge = inputBoxWidth(window);
+        dragOnto(window, smallScreen());
+        QTRY_COMPARE(window->screen(), smallScreen());
+        const int onSmall = inputBoxWidth(window);
+        QVERIFY(onLarge > 0);
+        QCOMPARE(onSmall, onLarge);
+        QVERIFY(onSmall <= smallScreen()->availableGeometry().width());
     }
 
 private:
