@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (argc != 3 || !panelAlong(argv[1], static_cast<std::uint16_t>(std::atoi(argv[2])),
-                                 *screen, panel)) {
+    if (argc != 3 ||
+        !panelAlong(argv[1], static_cast<std::uint16_t>(std::atoi(argv[2])), *screen, panel)) {
         std::fprintf(stderr, "usage: %s top|bottom|left|right THICKNESS\n", argv[0]);
         return 2;
     }
