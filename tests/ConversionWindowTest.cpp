@@ -3,7 +3,7 @@
 
 #include "ui/ConversionWindow.h"
 
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QLineEdit>
 #include <memory>
