@@ -94,12 +94,27 @@ inline std::string replaced(std::string_view text, std::string_view from, std::s
     return out;
 }
 
-// The text as leadingNumber first makes it: blanks, tabs and line feeds dropped.
+// The no-break spaces that the readers take for blanks, and their printed minus sign.
+inline constexpr std::string_view noBreakSpace = "\u00A0";
+inline constexpr std::string_view narrowNoBreakSpace = "\u202F";
+inline constexpr std::string_view printedMinus = "\u2212";
+
+// The text as leadingNumber first makes it: blanks, tabs, line feeds and no-break spaces
+// dropped, the printed minus sign spelled "-".
 inline std::string withoutBlanks(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') {
-            out += c;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(printedMinus)) {
+            out += '-';
+            at += printedMinus.size();
+        } else if (rest.starts_with(noBreakSpace) || rest.starts_with(narrowNoBreakSpace)) {
+            at += rest.starts_with(noBreakSpace) ? noBreakSpace.size() : narrowNoBreakSpace.size();
+        } else {
+            const char c = text[at++];
+            if (c != ' ' && c != '\t' && c != '\n') {
+                out += c;
+            }
         }
     }
     return out;
