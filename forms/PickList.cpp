@@ -22,6 +22,11 @@ int PickList::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
+void PickList::clickSelected() {
+    if (const int row = selectedRow(); row >= 0)
+        emit picked(row);
+}
+
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {
     // Every gesture that changes the selection selects the one entry under it: a Ctrl+click or
@@ -43,6 +48,14 @@ void PickList::keyPressEvent(QKeyEvent* event) {
         const QModelIndex frame = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
         selectionModel()->setCurrentIndex(frame, QItemSelectionModel::ClearAndSelect |
                                                      QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    const bool onSelected = !currentIndex().isValid() || currentIndex().row() == selectedRow();
+    if (plain && selectedRow() >= 0 &&
+        ((key == Qt::Key_Space && onSelected) || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Nothing else on the keyboard picks an entry that is already selected.
+        clickSelected();
         event->accept();
         return;
     }

@@ -6,6 +6,7 @@
 #include "forms/FormStyle.h"
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
+#include "forms/ResultPanel.h"
 #include "ui/ListComputation.h"
 
 #include <vector>
@@ -127,12 +128,13 @@ ConversionWindow::ConversionWindow(const NumberLocale& locale, const FormMenu& m
         const Panel& panel = all[i];
         QLineEdit* text = addTextBox(QString::fromLatin1(panel.textBox), panel.textBoxPlace);
         PickList* list = addList(QString::fromLatin1(panel.list), panel.listPlace, panel.entries);
-        std::vector<QLabel*> results;
+        std::vector<ResultLabel*> results;
         for (const ResultRow& row : panel.results)
             results.push_back(addResultLabel(QString::fromLatin1(row.result), row.resultPlace,
                                              addLabel(row.caption)));
         nameAfterCaption(titles[i], {text, list});
-        computeOnPick(list, text, std::move(results), panel.operation, locale);
+        new ResultPanel(text, list, results);
+        computeOnPick(list, text, {results.begin(), results.end()}, panel.operation, locale);
     }
 }
 
