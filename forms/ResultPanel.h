@@ -21,6 +21,8 @@ class ResultLabel;
 // separated by a tab, in the order shown: a two-column table for a spreadsheet or a word
 // processor. Before the first pick nothing is copied.
 class ResultPanel : public QObject {
+    Q_OBJECT
+
 public:
     ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results);
 
