@@ -25,6 +25,7 @@ signals:
     void picked(int row);
 
 protected:
+    bool event(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
