@@ -1,10 +1,10 @@
-#include "forms/DeferredIconStyle.h"
-#include "forms/FormStyle.h"
 #include "app/BlockedWindowClose.h"
-#include "ui/Navigator.h"
 #include "app/ProgramIdentity.h"
 #include "app/QtTranslations.h"
 #include "app/SessionEnd.h"
+#include "forms/DeferredIconStyle.h"
+#include "forms/FormStyle.h"
+#include "ui/Navigator.h"
 
 #include <QApplication>
 #include <cstdio>
