@@ -1,6 +1,5 @@
-#include "core/NumberText.h"
-
 #include "core/Blanks.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>

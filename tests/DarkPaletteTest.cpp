@@ -9,10 +9,10 @@
 #include "tests/WindowTesting.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QHash>
 #include <QTimer>
 #include <QToolTip>
 #include <memory>
