@@ -40,7 +40,10 @@ class FocusScrollTest : public QObject {
 private slots:
     void initTestCase() {
         dropUnsupportedFeatureWarnings();
-        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(911, 512));
+        // 1366 × 768 device pixels at 1.5: 910⅔ × 512, rounded either way.
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QVERIFY2((screen.width() == 910 || screen.width() == 911) && screen.height() == 512,
+                 qPrintable(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height())));
     }
     void init() {
         navigator = std::make_unique<Navigator>();
