@@ -100,9 +100,17 @@ inline constexpr std::string_view narrowNoBreakSpace = "\u202F";
 inline constexpr std::string_view printedMinus = "\u2212";
 
 // The text as leadingNumber first makes it: blanks, tabs, line feeds and no-break spaces
-// dropped, the printed minus sign spelled "-".
+// dropped, the printed minus sign spelled "-". The reader steps over a blank between two bytes
+// that are not ASCII without joining them; they end a number either way, and a '?' keeps them
+// apart here, so that they cannot spell a minus sign or a blank when the result is read again.
 inline std::string withoutBlanks(std::string_view text) {
     std::string out;
+    const auto dropBlank = [&](std::size_t next) {
+        const auto high = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+        if (!out.empty() && high(out.back()) && next < text.size() && high(text[next])) {
+            out += '?';
+        }
+    };
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = text.substr(at);
         if (rest.starts_with(printedMinus)) {
@@ -110,11 +118,12 @@ inline std::string withoutBlanks(std::string_view text) {
             at += printedMinus.size();
         } else if (rest.starts_with(noBreakSpace) || rest.starts_with(narrowNoBreakSpace)) {
             at += rest.starts_with(noBreakSpace) ? noBreakSpace.size() : narrowNoBreakSpace.size();
+            dropBlank(at);
+        } else if (text[at] == ' ' || text[at] == '\t' || text[at] == '\n') {
+            ++at;
+            dropBlank(at);
         } else {
-            const char c = text[at++];
-            if (c != ' ' && c != '\t' && c != '\n') {
-                out += c;
-            }
+            out += text[at++];
         }
     }
     return out;
