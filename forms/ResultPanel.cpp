@@ -4,6 +4,7 @@
 #include "forms/KeepAlive.h"
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
+#include "forms/TextBoxMenu.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -18,6 +19,7 @@ ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultL
     : QObject(list), list(list), results(std::move(results)) {
     setObjectName(list->objectName() + QStringLiteral("Panel"));
     connect(textBox, &QLineEdit::returnPressed, list, &PickList::clickSelected);
+    new TextBoxMenu(textBox);
     list->installEventFilter(this);
     // A right click reaches the list's viewport first.
     list->viewport()->installEventFilter(this);

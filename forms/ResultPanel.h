@@ -19,7 +19,8 @@ class ResultLabel;
 // Ctrl+C in the list, or "Копировать результаты" from its context menu (by the mouse, the menu
 // key or Shift+F10), copies the panel's results, one line per result, its caption and its value
 // separated by a tab, in the order shown: a two-column table for a spreadsheet or a word
-// processor. Before the first pick nothing is copied.
+// processor. Before the first pick nothing is copied. The text box's own menu takes the forms'
+// colours.
 class ResultPanel : public QObject {
     Q_OBJECT
 

@@ -1,7 +1,8 @@
 // Under a dark desktop palette every text of the five windows still reads at the contrast WCAG
 // asks of normal text, against the ground the window draws it on; the self-check's boxes, a
-// result's context menu, a list's context menu and a shortened result's tooltip, windows of their
-// own, are as light as the forms and read as well: one light program on a dark desktop.
+// result's context menu, a list's and a text box's context menu and a shortened result's tooltip,
+// windows of their own, are as light as the forms and read as well: one light program on a dark
+// desktop.
 
 #include "forms/ResultLabel.h"
 #include "selfcheck/QtSelfCheckDialogs.h"
@@ -9,10 +10,13 @@
 #include "tests/WindowTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <memory>
@@ -204,6 +208,26 @@ private slots:
             QTest::keyClick(list, Qt::Key_Menu);
             requireReadable(menu.contrasts, "a list's menu");
             QVERIFY2(qGray(menu.ground.rgb()) >= 200, qPrintable(menu.ground.name()));
+        }
+        {
+            // Every item enabled, as a disabled one need not read at 4.5:1: something to undo and
+            // to redo, part of the text ("100" again) selected, something on the clipboard.
+            auto* box = control<QLineEdit>(form1, "Text1");
+            retype(box, "100");
+            retype(box, "123");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            box->setSelection(0, 1);
+            QApplication::clipboard()->setText("4");
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                      box->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box, &request);
+            const QPointer<QWidget> menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            requireReadable(textContrasts(menu), "a text box's menu");
+            requireLightGround(menu, "a text box's menu");
+            menu->close();
+            QTRY_VERIFY(!menu);
         }
         // Too long for its box: shortened, with the whole number as its tooltip.
         auto* shortened = control<ResultLabel>(form1, "Ry");
