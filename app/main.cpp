@@ -1,5 +1,6 @@
 #include "app/BlockedWindowClose.h"
 #include "app/ProgramIdentity.h"
+#include "app/QtTranslations.h"
 #include "app/SessionEnd.h"
 #include "forms/DeferredIconStyle.h"
 #include "forms/FormStyle.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setStyle(new quenlor::DeferredIconStyle);
+    quenlor::loadQtTranslations();
     // Set before any widget is built, so that no control lays its text out in a face the
     // windows never show; the question and message boxes and the menus take it too.
     QApplication::setFont(quenlor::formFont());

@@ -1,10 +1,12 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 
+#include "forms/FormPalette.h"
 #include "forms/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -25,16 +27,21 @@ int widthAvailableTo(const QWidget* parent) {
 QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                       const QString& initialAnswer) {
     QInputDialog box(parent);
+    // A box is a window of its own: it takes the forms' colours only when given them.
+    box.setPalette(formPalette());
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextValue(initialAnswer);
     // Qt's own button texts are English unless its translations are installed and loaded.
     box.setOkButtonText(QStringLiteral("ОК"));
     box.setCancelButtonText(QStringLiteral("Отмена"));
-    // A long question wraps instead of pushing the box and its buttons off a small screen.
-    if (auto* label = box.findChild<QLabel*>())
+    // A long question wraps instead of pushing the box and its buttons off a small screen. The
+    // box's layout sets the box's own maximum from its controls', so the label carries the limit.
+    if (auto* label = box.findChild<QLabel*>()) {
         label->setWordWrap(true);
-    box.setMaximumWidth(widthAvailableTo(parent));
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        label->setMaximumWidth(widthAvailableTo(parent) - margins.left() - margins.right());
+    }
     keepBoxOnScreen(&box);
     openBox = &box;
     const bool accepted = box.exec() == QDialog::Accepted;
@@ -43,6 +50,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setPalette(formPalette());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     keepBoxOnScreen(&box);
     openBox = &box;
