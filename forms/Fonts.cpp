@@ -46,6 +46,9 @@ QFont fontOf(const QString& family, qreal pointSize, bool bold) {
     QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    // Hinted only vertically, as the usual Linux desktops draw text, so that a text takes the same
+    // width on every system: full hinting rounds each letter's advance to whole pixels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

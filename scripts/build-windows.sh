@@ -109,7 +109,7 @@ build_qt() {
     qt_toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake
     local stamp=$qt_prefix/.quenlor-windows-qt
     local wanted
-    wanted=$(printf '%s\n%s\n' "$debian_version" "$(qt_configure_options)" |
+    wanted=$(printf '%s\n%s\n%s\n' "$debian_version" "$qt_prefix" "$(qt_configure_options)" |
         cat - "$source_dir/cmake/MinGW-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
         say "Qt $version for Windows is ready in $qt_prefix"
@@ -156,12 +156,15 @@ build_host_tools() {
     render_picture=$build_dir/host/tools/quenlor_render_picture
 }
 
-# cross_configure BUILD_DIR [CMAKE_OPTION...]: a build of the tree for Windows.
+# cross_configure BUILD_DIR [CMAKE_OPTION...]: a build of the tree for Windows, optimised as the
+# Linux builds are (-O2: GCC 12's -O3 warns of overlapping copies inside std::string that cannot
+# happen).
 cross_configure() {
     local dir=$1
     shift
     cmake -S "$source_dir" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DQUENLOR_WERROR=ON -DQUENLOR_BUILD_BENCH=OFF \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DQUENLOR_WERROR=ON -DQUENLOR_BUILD_BENCH=OFF \
         -DQUENLOR_HOST_RENDER_PICTURE="$render_picture" "$@" >/dev/null
 }
 
@@ -177,6 +180,9 @@ build_program() {
 }
 
 version() { sed -n 's/^project(Quenlor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt"; }
+dist=$build_dir/dist
+installer=$dist/quenlor-$(version)-setup.exe
+portable_zip=$dist/quenlor-$(version)-windows.zip
 
 # The installer's lists of what it installs and what its uninstaller removes: exactly the files
 # of the program's folder, so that the uninstaller leaves nothing and removes nothing else.
@@ -217,6 +223,11 @@ make_zip() {
     (cd "$build_dir/stage" && zip -q -r -9 -X "$out" Quenlor)
 }
 
+# scripts/test-windows.sh takes the steps above from here.
+if [ "${BASH_SOURCE[0]}" != "$0" ]; then
+    return 0
+fi
+
 install_packages
 build_qt
 if [ "${1:-}" = --qt-only ]; then
@@ -224,8 +235,7 @@ if [ "${1:-}" = --qt-only ]; then
 fi
 build_host_tools
 build_program
-dist=$build_dir/dist
 mkdir -p "$dist"
-make_installer "$dist/quenlor-$(version)-setup.exe"
-make_zip "$dist/quenlor-$(version)-windows.zip"
+make_installer "$installer"
+make_zip "$portable_zip"
 say "Done: $(cd "$dist" && ls -l --block-size=K quenlor-* | awk '{print $9, $5}' | paste -sd ' ')"
