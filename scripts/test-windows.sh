@@ -81,10 +81,13 @@ export WINEPATH="Z:$qt_prefix/bin;$runtime_dirs"
 export QT_PLUGIN_PATH=Z:$qt_prefix/plugins
 export QT_QPA_FONTDIR=Z:$build_dir/stage/Quenlor/fonts
 say "Running the suites under Wine"
-# FaceFallbackTest takes its faces from a fontconfig file; include_layers is no program.
+# Left out: FaceFallbackTest takes its faces from a fontconfig file; CommaLocaleTest and
+# SelfCheckRealDialogsTest first check that the C library runs in the locale by its glibc name
+# (Qt on Windows leaves the C library's locale alone, and the program reads none of it);
+# include_layers is no program.
 start=$(date +%s)
 check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" \
-    ctest --test-dir "$tests_dir" --output-on-failure -j "$jobs" -E '^(FaceFallbackTest|include_layers)$' \
+    ctest --test-dir "$tests_dir" --output-on-failure -j "$jobs" -E '^(FaceFallbackTest|CommaLocaleTest|SelfCheckRealDialogsTest.*|include_layers)$' \
     --no-tests=error >"$work/ctest.log" 2>&1
 grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
@@ -100,10 +103,13 @@ snapshot() {
         sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$WINEPREFIX/$hive"
     done >"$1.registry"
 }
-# What changed from one snapshot to another, but for Wine's own bookkeeping: the record of the
-# programs run (MUI cache, recent documents), its crash and log folders, the window metrics of
-# the desktop, and its font cache.
-bookkeeping='MuiCache|\\Explorer\\|Volatile Environment|ShellNoRoam|drive_c/windows/(logs|temp|Installer)|\\Wine\\Fonts|\\Control Panel\\|\\DynData|PerfData|\\Services\\'
+# What changed from one snapshot to another, but for Wine's own bookkeeping, which any Windows
+# program run under Wine brings (the same for the portable program, which writes nothing): its
+# display's settings (Avalon.Graphics), its list of fonts and of network cards, the programs it
+# starts with the session (Run), the record of the programs run (MUI cache, Explorer), its log
+# and temporary folders of the system, and the settings of its console windows (Console, which
+# Windows always has).
+bookkeeping='^> \[Console\]$|MuiCache|\\Explorer\\|Volatile Environment|Avalon\.Graphics|CurrentVersion..Fonts\]|CurrentVersion..NetworkCards\]|CurrentVersion..Run\]|drive_c/windows/(logs|temp|Installer)|\\DynData|PerfData'
 changes() {
     diff "$1.files" "$2.files" | grep -E '^[<>]' | grep -Ev "$bookkeeping" || true
     diff "$1.registry" "$2.registry" | grep -E '^[<>] \[' | grep -Ev "$bookkeeping" || true
@@ -115,6 +121,8 @@ new_prefix install
 snapshot "$work/before"
 say "Installing silently"
 check "the silent install ends with 0" wine "$installer" /S
+# Wine writes its registry to the prefix's files when its server ends.
+wineserver --wait
 program_dir=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Quenlor' | head -n1)
 check "the program lies in the user's programs folder" test -f "$program_dir/quenlor.exe"
 check "the Start menu has its shortcut" \
@@ -128,44 +136,46 @@ printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$program_dir/quenlor.exe" >"$program"
 chmod +x "$program"
 
 # The windows' pictures against the README's, which scripts/screenshot.sh took on Linux. Both
-# come from the same code, faces and style, and both are drawn by FreeType, so they match to the
-# pixel but for the headings in Fantasque Sans Mono: Qt on Windows spaces a face's lines by its
-# Windows metrics (usWinAscent, usWinDescent), taller for that face than the ones Linux uses, so a
-# heading's lines lie a few pixels higher. Outside the headings' boxes no pixel may differ; inside
-# each, no more than measured (form1 1710, form2 1586, form3 257, form4 778 of 7134, 5130, 686
-# and 2340 pixels) and a quarter more.
+# come from the same code, faces and style, both drawn by FreeType, and match to the pixel but
+# for the headings in Fantasque Sans Mono: Qt on Windows spaces a face's lines by its Windows
+# metrics (usWinAscent, usWinDescent), taller for that face, so a heading lies higher in its
+# label, by 2 pixels in Form1 and 1 in the others (measured). Outside the headings' boxes no
+# pixel may differ; inside, none may once the heading is moved back by that much. (The text
+# cursor in Form1's focused Text1 blinks, so its column is left out, as in the Linux test.)
 compare_with_readme() {
-    local shots=$1 form expected seen box allowed outside inside ok=0
+    local shots=$1 form expected seen box shift outside inside ok=0 x y w h
     for form in form1 form2 form3 form4 form5; do
         expected=$source_dir/docs/$form.png
         seen=$shots/$form.png
         case $form in
-        # and the text cursor in Form1's focused Text1, which blinks (as in the Linux test)
-        form1) box="87x82+474+50" allowed=2137 ;;
-        form2) box="285x18+171+48" allowed=1982 ;;
-        form3) box="49x14+81+31" allowed=321 ;;
-        form4) box="117x20+39+38" allowed=972 ;;
-        form5) box="" allowed=0 ;;
+        form1) box="87x82+474+50" shift=2 ;;
+        form2) box="285x18+171+48" shift=1 ;;
+        form3) box="49x14+81+31" shift=1 ;;
+        form4) box="117x20+39+38" shift=1 ;;
+        form5) box="0x0+0+0" shift=0 ;;
         esac
-        if [ ! -f "$seen" ] || [ "$(identify -format %wx%h "$seen")" != "$(identify -format %wx%h "$expected")" ]; then
+        if [ ! -f "$seen" ] ||
+            [ "$(identify -format %wx%h "$seen")" != "$(identify -format %wx%h "$expected")" ]; then
             echo "FAIL: $form: no picture of the size of docs/$form.png"
             ok=1
             continue
         fi
-        if [ -n "$box" ]; then
-            local x y w h
-            IFS='x+' read -r w h x y <<<"$box"
-            local hide="rectangle $x,$y $((x + w - 1)),$((y + h - 1)) rectangle 36,77 36,88"
-            outside=$(compare -metric AE <(convert "$expected" -fill black -draw "$hide" png:-) \
-                <(convert "$seen" -fill black -draw "$hide" png:-) null: 2>&1 || true)
-            inside=$(compare -metric AE <(convert "$expected" -crop "$box" +repage png:-) \
-                <(convert "$seen" -crop "$box" +repage png:-) null: 2>&1 || true)
-        else
-            outside=$(compare -metric AE "$expected" "$seen" null: 2>&1 || true)
-            inside=0
+        IFS='x+' read -r w h x y <<<"$box"
+        local hide="rectangle 36,77 36,88"
+        [ "$w" -gt 0 ] && hide="$hide rectangle $x,$y $((x + w - 1)),$((y + h - 1))"
+        convert "$expected" -fill black -draw "$hide" "$work/expected-outside.png"
+        convert "$seen" -fill black -draw "$hide" "$work/seen-outside.png"
+        outside=$(compare -metric AE "$work/expected-outside.png" "$work/seen-outside.png" null: 2>&1 || true)
+        inside=0
+        if [ "$w" -gt 0 ]; then
+            # The rows the move brings in from beyond the box are left out.
+            convert "$expected" -crop "${w}x$((h - 2 * shift))+$x+$((y + shift))" +repage \
+                "$work/expected-inside.png"
+            convert "$seen" -crop "${w}x$((h - 2 * shift))+$x+$y" +repage "$work/seen-inside.png"
+            inside=$(compare -metric AE "$work/expected-inside.png" "$work/seen-inside.png" null: 2>&1 || true)
         fi
-        echo "$form: $outside pixels differ outside the heading (0 allowed), $inside inside ($allowed allowed)"
-        [ "$outside" = 0 ] && [ "$inside" -le "$allowed" ] 2>/dev/null || ok=1
+        echo "$form: $outside pixels differ outside the heading, $inside in it moved by $shift (0 allowed)"
+        [ "$outside" = 0 ] && [ "$inside" = 0 ] || ok=1
     done
     return "$ok"
 }

@@ -42,12 +42,19 @@ int runCase(const QString& open, WPARAM endsession) {
         if (open == QLatin1String("box")) {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("box"), QStringLiteral("text"),
                             QMessageBox::Ok, &window);
-            QTimer::singleShot(100, &box, sendEnd);
+            // A session's end that was called off leaves the box to be answered.
+            QTimer::singleShot(100, &box, [&] {
+                sendEnd();
+                box.accept();
+            });
             box.exec();
         } else if (open == QLatin1String("menu")) {
             QMenu menu(&window);
             menu.addAction(QStringLiteral("item"));
-            QTimer::singleShot(100, &menu, sendEnd);
+            QTimer::singleShot(100, &menu, [&] {
+                sendEnd();
+                menu.close();
+            });
             menu.exec(window.mapToGlobal(QPoint(10, 10)));
         } else {
             sendEnd();

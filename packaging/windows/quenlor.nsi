@@ -99,4 +99,14 @@ Section "Uninstall"
     ; The per-user programs folder, should this install have made it.
     RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; Their parent, should this install have made it (a new profile may not have it).
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+    ; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove
+    ; while it runs, and a user may not schedule a removal at the next start: a hidden command
+    ; removes it once it has ended.
+    StrCmp $EXEDIR $INSTDIR done
+    ; Started in the temporary folder, so that it does not hold the copy's folder as its own.
+    SetOutPath "$TEMP"
+    ExecShell "" "$SYSDIR\cmd.exe" '/c choice /t 3 /d y /n >nul & rmdir /s /q "$EXEDIR"' SW_HIDE
+    done:
 SectionEnd
