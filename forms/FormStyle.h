@@ -15,6 +15,8 @@ inline constexpr QColor panelTitleColour(0, 64, 0);
 inline constexpr QColor lineColour(192, 192, 255);
 inline constexpr QColor scoreColour(192, 0, 0);
 inline constexpr QColor sheetColour(0, 0, 0);
+// As the forms' palette draws text.
+inline constexpr QColor formTextColour(0, 0, 0);
 
 // The face every control of a form has unless it is given another.
 inline QFont formFont() {
@@ -33,6 +35,11 @@ struct TextStyle {
     Qt::Alignment alignment;
 };
 
+// The form's own face and colour, aligned otherwise.
+inline TextStyle formTextStyle(Qt::Alignment alignment) {
+    return {formFont(), formTextColour, alignment};
+}
+
 // A window's heading: the informal face, navy and centred.
 inline TextStyle headingStyle(qreal pointSize) {
     return {informalFace(pointSize, true), headingColour, Qt::AlignHCenter};
@@ -40,6 +47,11 @@ inline TextStyle headingStyle(qreal pointSize) {
 
 inline TextStyle panelTitleStyle() {
     return {sansFace(9.75, true), panelTitleColour, Qt::AlignHCenter};
+}
+
+// The self-check's score: the sheet's face in red, centred.
+inline TextStyle scoreStyle() {
+    return {sheetFont(), scoreColour, Qt::AlignHCenter};
 }
 
 inline TextStyle sheetStyle(Qt::Alignment alignment = Qt::AlignLeft) {

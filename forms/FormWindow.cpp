@@ -23,19 +23,18 @@ namespace {
 
 // Names a control and puts it in its box.
 template <typename Control>
-Control* namedInBox(Control* control, const QString& name, const TwipsRect& place) {
-    control->setObjectName(name);
+Control* namedInBox(Control* control, const char* name, const TwipsRect& place) {
+    control->setObjectName(QString::fromUtf8(name));
     control->setGeometry(toPixels(place));
     return control;
 }
 
 } // namespace
 
-FormWindow::FormWindow(const QString& name, const QString& caption, TwipsSize clientSize,
-                       const QColor& background)
-    : clientArea(new QWidget(this)) {
+FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
+    const QString name = QString::fromUtf8(form.name);
     setObjectName(name);
-    setWindowTitle(caption);
+    setWindowTitle(QString::fromUtf8(form.caption));
     // The forms were laid out for the classic 8 pt dialog face; a larger desktop default would
     // push texts out of their boxes.
     setFont(formFont());
@@ -43,10 +42,10 @@ FormWindow::FormWindow(const QString& name, const QString& caption, TwipsSize cl
     setPalette(formPalette());
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
-    clientArea->setFixedSize(toPixels(clientSize));
+    clientArea->setFixedSize(toPixels(form.clientSize));
     clientArea->setAutoFillBackground(true);
     QPalette palette = clientArea->palette();
-    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Window, form.background);
     clientArea->setPalette(palette);
     setCentralWidget(clientArea);
     // The window takes the size of its client area plus the menu bar, or on a screen too small
@@ -60,11 +59,9 @@ FormWindow::FormWindow(const QString& name, const QString& caption, TwipsSize cl
     new ScreenPlacement(this, [scrolling](const QSize& room) { scrolling->fitInto(room); });
 }
 
-void FormWindow::addMenu(const FormMenu& rows) {
-    if (rows.items.empty())
-        qFatal("%s: menu %s has no items", qPrintable(objectName()), qPrintable(rows.name));
-    QMenu* menu = menuBar()->addMenu(rows.title);
-    menu->setObjectName(rows.name);
+QMenu* FormWindow::addMenu(const MenuRow& row) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.title));
+    menu->setObjectName(QString::fromUtf8(row.name));
     // A menu opens as a window of its own and would not take the form's colours by itself.
     menu->setPalette(palette());
     // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
@@ -72,30 +69,33 @@ void FormWindow::addMenu(const FormMenu& rows) {
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(opener, &QShortcut::activated, menu,
             [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
-    for (const MenuItem& item : rows.items) {
-        QAction* action = menu->addAction(item.caption);
-        action->setObjectName(item.name);
-        if (item.chosen)
-            connect(action, &QAction::triggered, this, item.chosen);
-    }
+    return menu;
 }
 
-QLabel* FormWindow::addLabel(const TextRow& row) {
+QAction* FormWindow::addMenuItem(QMenu* menu, const MenuItemRow& row,
+                                 const std::function<void()>& chosen) {
+    QAction* action = menu->addAction(QString::fromUtf8(row.caption));
+    action->setObjectName(QString::fromUtf8(row.name));
+    if (chosen)
+        connect(action, &QAction::triggered, this, chosen);
+    return action;
+}
+
+QLabel* FormWindow::addLabel(const LabelRow& row) {
     auto* label = new QLabel(QString::fromUtf8(row.text), clientArea);
-    placeLabel(label, QString::fromLatin1(row.name), row.place);
+    placeLabel(label, row.name, row.place);
     return label;
 }
 
-ResultLabel* FormWindow::addResultLabel(const QString& name, const TwipsRect& place,
-                                        const QLabel* caption) {
+ResultLabel* FormWindow::addResultLabel(const ResultLabelRow& row, const QLabel* caption) {
     auto* label = new ResultLabel(caption, clientArea);
-    placeLabel(label, name, place);
+    placeLabel(label, row.name, row.place);
     // A number is one line: wrapped at its decimal separator it would read as two numbers.
     label->setWordWrap(false);
     return label;
 }
 
-void FormWindow::placeLabel(QLabel* label, const QString& name, const TwipsRect& place) {
+void FormWindow::placeLabel(QLabel* label, const char* name, const TwipsRect& place) {
     // A few boxes reach past the window's edge; they keep their size, so that their texts wrap
     // as designed, and the window clips them when they are painted.
     namedInBox(label, name, place);
@@ -105,7 +105,7 @@ void FormWindow::placeLabel(QLabel* label, const QString& name, const TwipsRect&
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QLabel* FormWindow::addLabel(const TextRow& row, const TextStyle& style) {
+QLabel* FormWindow::addLabel(const LabelRow& row, const TextStyle& style) {
     QLabel* label = addLabel(row);
     label->setFont(style.font);
     QPalette palette = label->palette();
@@ -117,7 +117,7 @@ QLabel* FormWindow::addLabel(const TextRow& row, const TextStyle& style) {
 
 QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
     auto* line = new QWidget(clientArea);
-    line->setObjectName(QString::fromLatin1(row.name));
+    line->setObjectName(QString::fromUtf8(row.name));
     line->setGeometry(QRect(toPixels(row.from), toPixels(row.to)).normalized());
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
@@ -126,27 +126,27 @@ QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
     return line;
 }
 
-QLineEdit* FormWindow::addTextBox(const QString& name, const TwipsRect& place) {
-    return namedInBox(new QLineEdit(clientArea), name, place);
+QLineEdit* FormWindow::addTextBox(const TextBoxRow& row) {
+    return namedInBox(new QLineEdit(clientArea), row.name, row.place);
 }
 
-PickList* FormWindow::addList(const QString& name, const TwipsRect& place,
-                              const QStringList& entries) {
-    PickList* list = namedInBox(new PickList(clientArea), name, place);
+PickList* FormWindow::addList(const ListRow& row) {
+    PickList* list = namedInBox(new PickList(clientArea), row.name, row.place);
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->addItems(entries);
+    for (const char* entry : row.entries)
+        list->addItem(QString::fromUtf8(entry));
     return list;
 }
 
-QPushButton* FormWindow::addButton(const QString& name, const TwipsRect& place,
-                                   const QString& caption) {
-    return namedInBox(new PushButton(caption, clientArea), name, place);
+QPushButton* FormWindow::addButton(const ButtonRow& row) {
+    return namedInBox(new PushButton(QString::fromUtf8(row.caption), clientArea), row.name,
+                      row.place);
 }
 
-QWidget* FormWindow::addPicture(const QString& name, const TwipsRect& place,
-                                const QString& resource) {
-    return namedInBox(new Picture(resource, clientArea), name, place);
+QWidget* FormWindow::addPicture(const PictureRow& row) {
+    return namedInBox(new Picture(QString::fromUtf8(row.resource), clientArea), row.name,
+                      row.place);
 }
 
 void FormWindow::hold() {

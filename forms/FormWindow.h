@@ -1,15 +1,15 @@
 #pragma once
 
-#include "forms/FormMenu.h"
+#include "forms/ControlRows.h"
 #include "forms/KeepAlive.h"
-#include "forms/Twips.h"
 
-#include <QColor>
 #include <QMainWindow>
-#include <QString>
+#include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace quenlor {
@@ -18,27 +18,12 @@ class PickList;
 class ResultLabel;
 struct TextStyle;
 
-// A text on a form: its control's name, its box and its text in UTF-8.
-struct TextRow {
-    const char* name;
-    TwipsRect place;
-    const char* text;
-};
-
-// A straight line between two points, in twips.
-struct LineRow {
-    const char* name;
-    TwipsPoint from;
-    TwipsPoint to;
-};
-
-// A top-level form: fixed client area, plain background, optional menu bar. Sizes and places
-// are given in twips. Closing it through its frame destroys it; whoever shows it again builds it
+// A top-level form: fixed client area, plain background, optional menu bar. Every control is
+// placed from its row. Closing it through its frame destroys it; whoever shows it again builds it
 // afresh.
 class FormWindow : public QMainWindow, public Keepable {
 public:
-    FormWindow(const QString& name, const QString& caption, TwipsSize clientSize,
-               const QColor& background);
+    explicit FormWindow(const FormRow& form);
 
     // The client area, where the controls are placed at their twips positions.
     QWidget* client() const { return clientArea; }
@@ -47,22 +32,24 @@ public:
     // round, so a command in the same batch of events may still see it; it must not reuse it.
     bool isClosed() const { return closed; }
 
-    // The menu bar's one menu, built from its rows; each item is connected as it is made.
-    void addMenu(const FormMenu& rows);
+    // The menu bar's one menu; its items follow with addMenuItem.
+    QMenu* addMenu(const MenuRow& row);
+    // Choosing the item runs `chosen`, if it is given.
+    QAction* addMenuItem(QMenu* menu, const MenuItemRow& row, const std::function<void()>& chosen);
 
     // A label in the form's own face.
-    QLabel* addLabel(const TextRow& row);
-    QLabel* addLabel(const TextRow& row, const TextStyle& style);
-    // A label for a computed result, read and copied together with its caption.
-    ResultLabel* addResultLabel(const QString& name, const TwipsRect& place, const QLabel* caption);
+    QLabel* addLabel(const LabelRow& row);
+    QLabel* addLabel(const LabelRow& row, const TextStyle& style);
+    // Read and copied together with its caption.
+    ResultLabel* addResultLabel(const ResultLabelRow& row, const QLabel* caption);
     // One pixel thick.
     QWidget* addLine(const LineRow& row, const QColor& colour);
 
-    QLineEdit* addTextBox(const QString& name, const TwipsRect& place);
-    PickList* addList(const QString& name, const TwipsRect& place, const QStringList& entries);
-    QPushButton* addButton(const QString& name, const TwipsRect& place, const QString& caption);
-    // A picture compiled into the program, stretched to its box.
-    QWidget* addPicture(const QString& name, const TwipsRect& place, const QString& resource);
+    QLineEdit* addTextBox(const TextBoxRow& row);
+    PickList* addList(const ListRow& row);
+    QPushButton* addButton(const ButtonRow& row);
+    // Stretched to its box.
+    QWidget* addPicture(const PictureRow& row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,7 +58,7 @@ private:
     // A handler that runs a nested event loop holds the window through a KeepAlive.
     void hold() override;
     void release() override;
-    void placeLabel(QLabel* label, const QString& name, const TwipsRect& place);
+    void placeLabel(QLabel* label, const char* name, const TwipsRect& place);
 
     QWidget* clientArea;
     bool closed = false;

@@ -13,7 +13,7 @@ namespace {
 
 // In the order of the label numbers, which is the order the sheet is shown and hidden in.
 // Letters are Latin except the Cyrillic words опоры, к, п, н, где, плотность, упр, используется.
-constexpr TextRow formulas[] = {
+constexpr LabelRow formulas[] = {
     {"Label2", {3120, 480, 1455, 375}, "Nопоры=mg"},
     {"Label3", {3120, 1200, 1455, 375}, "C=S/l"},
     {"Label4", {4800, 1560, 2655, 495}, "g=9.8, используется (10)"},
@@ -28,6 +28,21 @@ constexpr TextRow formulas[] = {
     {"Label13", {3120, 840, 1455, 375}, "Eк=(mv^2)/2"},
 };
 
+constexpr FormRow form = {"Form4", "Самопроверка", {7440, 3195}, formBackground};
+
+constexpr LabelRow heading = {"Label14", {0, 0, 2895, 375}, "Проверь себя"};
+// Empty until a test run ends.
+constexpr LabelRow score = {"Label1", {0, 480, 2775, 495}, ""};
+
+constexpr PictureRow picture = {
+    "Image1", {120, 840, 2535, 1575}, ":/selfcheck/selfcheck-picture.png"};
+
+constexpr ButtonRow startButtonRow = {"Command1", {600, 2520, 1575, 495}, "Начать тест"};
+// The two stand on the same spot, one shown at a time.
+constexpr ButtonRow showFormulasButtonRow = {
+    "Command2", {5160, 2520, 1575, 495}, "Показать формулы"};
+constexpr ButtonRow hideFormulasButtonRow = {"Command3", {5160, 2520, 1575, 495}, "Спрятать"};
+
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -35,25 +50,16 @@ QString fromUtf8(std::string_view text) {
 } // namespace
 
 SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
-                                 const NumberLocale& locale, const FormMenu& menu)
-    : FormWindow(QStringLiteral("Form4"), QStringLiteral("Самопроверка"), TwipsSize{7440, 3195},
-                 formBackground),
-      dialogs(std::move(dialogs)), locale(locale) {
-    addMenu(menu);
+                                 const NumberLocale& locale)
+    : FormWindow(form), dialogs(std::move(dialogs)), locale(locale) {
+    addLabel(heading, headingStyle(14.25));
+    resultLabel = addLabel(score, scoreStyle());
 
-    addLabel({"Label14", {0, 0, 2895, 375}, "Проверь себя"}, headingStyle(14.25));
-    resultLabel =
-        addLabel({"Label1", {0, 480, 2775, 495}, ""}, {sheetFont(), scoreColour, Qt::AlignHCenter});
+    addPicture(picture);
 
-    addPicture(QStringLiteral("Image1"), {120, 840, 2535, 1575},
-               QStringLiteral(":/selfcheck/selfcheck-picture.png"));
-
-    QPushButton* startButton = addButton(QStringLiteral("Command1"), {600, 2520, 1575, 495},
-                                         QStringLiteral("Начать тест"));
-    showFormulasButton = addButton(QStringLiteral("Command2"), {5160, 2520, 1575, 495},
-                                   QStringLiteral("Показать формулы"));
-    hideFormulasButton =
-        addButton(QStringLiteral("Command3"), {5160, 2520, 1575, 495}, QStringLiteral("Спрятать"));
+    QPushButton* startButton = addButton(startButtonRow);
+    showFormulasButton = addButton(showFormulasButtonRow);
+    hideFormulasButton = addButton(hideFormulasButtonRow);
     hideFormulasButton->hide();
     addFormulaSheet();
 

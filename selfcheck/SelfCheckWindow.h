@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/NumberLocale.h"
-#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
 #include "selfcheck/SelfCheckDialogs.h"
 
@@ -22,8 +21,7 @@ class SelfCheckWindow : public FormWindow {
 public:
     // The program passes the real boxes (QtSelfCheckDialogs); tests pass boxes they answer.
     // Answers are judged in the given locale, whose decimal separator may stand for a point.
-    SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs, const NumberLocale& locale,
-                    const FormMenu& menu);
+    SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs, const NumberLocale& locale);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,7 +5,7 @@
 #include "tests/ConversionPanels.h"
 #include "tests/WindowTesting.h"
 #include "ui/ConversionWindow.h"
-#include "ui/Forms.h"
+#include "ui/WindowCommands.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -73,7 +73,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(QStringList, results);
-        ConversionWindow window(systemNumberLocale(), menuOf(Form::Conversion));
+        ConversionWindow window(systemNumberLocale());
+        addMenuOf(Form::Conversion, window);
         window.show();
         const ConversionPanel& panel = conversionPanel(list);
         retype(control<QLineEdit>(&window, panel.textBox), typed);
@@ -98,7 +99,8 @@ private slots:
         QFETCH(QString, inches);
         QFETCH(QString, metres);
         QCOMPARE(QLocale::system().decimalPoint(), ","); // the test runs in a comma locale
-        ConversionWindow window(locale, menuOf(Form::Conversion));
+        ConversionWindow window(locale);
+        addMenuOf(Form::Conversion, window);
         window.show();
         retype(control<QLineEdit>(&window, "Text1"), "0.5");
         clickEntry(control<QListWidget>(&window, "List1"), "Метр");

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "forms/SystemNumberLocale.h"
+#include "ui/PanelResults.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace quenlor::testing {
@@ -15,8 +16,13 @@ struct ConversionPanel {
     QString textBox;
     QString list;
     QStringList labels; // in the order of the core's result texts
-    // The core operation on a row and a text, converted to UTF-8 as the window passes it.
-    std::function<std::optional<QStringList>(std::int16_t row, const QString& text)> compute;
+    // The program's own call of the list's core function.
+    PanelComputation computation;
+
+    // What the list shows for a row and a text, in the system's locale as the program reads it.
+    ResultTexts compute(std::int16_t row, const QString& text) const {
+        return computation(row, text, systemNumberLocale());
+    }
 };
 
 // The six lists of Form1, in the order of its panels.

@@ -17,9 +17,7 @@ namespace {
 constexpr int settleMilliseconds = 1000;
 
 struct ShownWindow {
-    ShownWindow() : form(QStringLiteral("Form9"), QStringLiteral("Окно"), {4000, 3000}, Qt::white) {
-        form.show();
-    }
+    ShownWindow() : form({"Form9", "Окно", {4000, 3000}, Qt::white}) { form.show(); }
     QWindow* handle() const { return form.windowHandle(); }
 
     FormWindow form;

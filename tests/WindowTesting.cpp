@@ -66,8 +66,8 @@ QWidget* controlAt(const Navigator& navigator, const QString& path) {
 }
 
 std::unique_ptr<ConversionWindow> openConversionWindow() {
-    auto window =
-        std::make_unique<ConversionWindow>(systemNumberLocale(), menuOf(Form::Conversion));
+    auto window = std::make_unique<ConversionWindow>(systemNumberLocale());
+    addMenuOf(Form::Conversion, *window);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
         qFatal("Form1 did not become active");

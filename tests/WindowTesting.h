@@ -14,6 +14,9 @@
 
 namespace quenlor::testing {
 
+// Each window's object name, in the order of the windows.
+inline constexpr std::array<const char*, formCount> formNames = {"Form1", "Form2", "Form3", "Form4",
+                                                                 "Form5"};
 // Each window's client area in twips, as the design draws it, in the order of the windows.
 inline constexpr std::array<TwipsSize, formCount> clientTwips = {
     {{9615, 7830}, {9720, 5370}, {3045, 2565}, {7440, 3195}, {3915, 2295}}};

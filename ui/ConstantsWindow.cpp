@@ -1,7 +1,7 @@
 #include "ui/ConstantsWindow.h"
 
 #include "forms/FormStyle.h"
-#include "ui/Forms.h"
+#include "ui/WindowCommands.h"
 
 #include <QPushButton>
 
@@ -10,7 +10,7 @@ namespace {
 
 // The runs of blanks stood in for tab stops on the original sheet; they are kept as written.
 // clang-format off
-const TextRow constants[] = {
+constexpr LabelRow constants[] = {
     {"Label11", {360, 720, 2775, 615}, "Скорость света в вакууме       c = 2.99792458*10^8 м/с"},
     {"Label10", {360, 1320, 2655, 615}, "Магнитная постоянная  = 1.25663706144*10^(-6) Гн/м"},
     {"Label9", {360, 1920, 3015, 615}, "Электрическая постоянная = 8.85418782*10^(-12) Ф/м"},
@@ -31,31 +31,46 @@ const TextRow constants[] = {
 };
 // clang-format on
 
+constexpr FormRow form = {"Form2", "Физические константы", {9720, 5370}, formBackground};
+
+constexpr LabelRow heading = {"Label18", {1920, 120, 5535, 375}, "Основные физические константы"};
+
+constexpr LineRow headingRule = {"Line1", {240, 480}, {9240, 480}};
+
+// Five black lines lying on one another along the top edge, as on the original sheet.
+// clang-format off
+constexpr LineRow topEdgeLines[] = {
+    {"Line2", {120, 0}, {8040, 0}},
+    {"Line3", {120, 0}, {8040, 0}},
+    {"Line4", {120, 0}, {8040, 0}},
+    {"Line5", {120, 0}, {8040, 0}},
+    {"Line6", {120, 0}, {8040, 0}},
+};
+// clang-format on
+
+constexpr ButtonRow helpButtonRow = {helpCommand.name, {9240, 120, 375, 375}, helpCommand.caption};
+// A screen reader would read the caption as "question mark".
+constexpr const char* helpButtonSpokenName = "Помощь";
+
+constexpr PictureRow blackboard = {"Image1", {3240, 720, 3015, 2775}, ":/pictures/blackboard.png"};
+
 } // namespace
 
-ConstantsWindow::ConstantsWindow(const FormMenu& menu, const std::function<void()>& showHelp)
-    : FormWindow(QStringLiteral("Form2"), QStringLiteral("Физические константы"),
-                 TwipsSize{9720, 5370}, formBackground) {
-    addMenu(menu);
+ConstantsWindow::ConstantsWindow(const std::function<void()>& showHelp) : FormWindow(form) {
+    addLabel(heading, headingStyle(14.25));
+    addLine(headingRule, lineColour);
+    for (const LineRow& line : topEdgeLines)
+        addLine(line, Qt::black);
 
-    addLabel({"Label18", {1920, 120, 5535, 375}, "Основные физические константы"},
-             headingStyle(14.25));
-    addLine({"Line1", {240, 480}, {9240, 480}}, lineColour);
-    for (const char* name : {"Line2", "Line3", "Line4", "Line5", "Line6"})
-        addLine({name, {120, 0}, {8040, 0}}, Qt::black);
-
-    QPushButton* help = addButton(QString::fromLatin1(helpButton.item), {9240, 120, 375, 375},
-                                  QString::fromUtf8(helpButton.caption));
+    QPushButton* help = addButton(helpButtonRow);
     help->setFont(sheetFont());
-    // A screen reader would read the caption as "question mark".
-    help->setAccessibleName(QStringLiteral("Помощь"));
+    help->setAccessibleName(QString::fromUtf8(helpButtonSpokenName));
     connect(help, &QPushButton::clicked, this, showHelp);
 
-    addPicture(QStringLiteral("Image1"), {3240, 720, 3015, 2775},
-               QStringLiteral(":/pictures/blackboard.png"));
+    addPicture(blackboard);
 
     const TextStyle sheet = sheetStyle();
-    for (const TextRow& constant : constants)
+    for (const LabelRow& constant : constants)
         addLabel(constant, sheet);
 }
 

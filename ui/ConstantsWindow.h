@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
 
 #include <functional>
@@ -11,7 +10,7 @@ namespace quenlor {
 class ConstantsWindow : public FormWindow {
 public:
     // The "?" button runs showHelp.
-    ConstantsWindow(const FormMenu& menu, const std::function<void()>& showHelp);
+    explicit ConstantsWindow(const std::function<void()>& showHelp);
 };
 
 } // namespace quenlor

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/NumberLocale.h"
-#include "forms/FormMenu.h"
 #include "forms/FormWindow.h"
 
 namespace quenlor {
@@ -11,10 +10,7 @@ namespace quenlor {
 // result texts into the panel's labels.
 class ConversionWindow : public FormWindow {
 public:
-    ConversionWindow(const NumberLocale& locale, const FormMenu& menu);
-
-private:
-    void addTitleBlock();
+    explicit ConversionWindow(const NumberLocale& locale);
 };
 
 } // namespace quenlor

@@ -46,26 +46,28 @@ FormWindow* Navigator::window(Form form) const {
 }
 
 FormWindow* Navigator::create(Form form) {
+    FormWindow* window = newWindow(form);
+    addMenuOf(form, *window, [this, form](const Command& command) { carryOut(form, command); });
+    return window;
+}
+
+FormWindow* Navigator::newWindow(Form form) {
     switch (form) {
     case Form::Conversion:
-        return new ConversionWindow(numberLocale, menu(form));
+        return new ConversionWindow(numberLocale);
     case Form::Constants:
-        return new ConstantsWindow(menu(form), [this] { carryOut(Form::Constants, helpButton); });
+        return new ConstantsWindow([this] { carryOut(Form::Constants, helpCommand); });
     case Form::Help:
         return new HelpWindow();
     case Form::SelfCheck:
-        return new SelfCheckWindow(selfCheckDialogs(), numberLocale, menu(form));
+        return new SelfCheckWindow(selfCheckDialogs(), numberLocale);
     case Form::About:
         return new AboutWindow();
     }
     Q_UNREACHABLE();
 }
 
-FormMenu Navigator::menu(Form form) {
-    return menuOf(form, [this, form](const CommandRow& command) { carryOut(form, command); });
-}
-
-void Navigator::carryOut(Form from, const CommandRow& command) {
+void Navigator::carryOut(Form from, const Command& command) {
     if (command.leaving == Leaving::HideThenShow)
         hide(from);
     show(command.target);

@@ -3,7 +3,7 @@
 #include "core/NumberLocale.h"
 #include "forms/FormWindow.h"
 #include "selfcheck/SelfCheckDialogs.h"
-#include "ui/Forms.h"
+#include "ui/WindowCommands.h"
 
 #include <QPointer>
 #include <array>
@@ -37,10 +37,10 @@ public:
     FormWindow* window(Form form) const;
 
 private:
-    // The window with its commands connected as they are made.
+    // The window with its menu and its commands connected.
     FormWindow* create(Form form);
-    FormMenu menu(Form form);
-    void carryOut(Form from, const CommandRow& command);
+    FormWindow* newWindow(Form form);
+    void carryOut(Form from, const Command& command);
 
     SelfCheckDialogsFactory selfCheckDialogs;
     NumberLocale numberLocale;

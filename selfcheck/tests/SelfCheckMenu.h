@@ -1,17 +1,17 @@
 #pragma once
 
-#include "forms/FormMenu.h"
+#include "forms/FormWindow.h"
 
 namespace quenlor {
 
-// The self-check window's menu as the program gives it, with items that do nothing: the moves
+// Gives the self-check window its menu as the program does, with items that do nothing: the moves
 // they stand for belong to the program's navigator, beyond these tests.
-inline FormMenu selfCheckMenu() {
-    return {QStringLiteral("Menu"),
-            QStringLiteral("Меню"),
-            {{QStringLiteral("Decode"), QStringLiteral("Перевод единиц измерения"), {}},
-             {QStringLiteral("Const"), QStringLiteral("Физические константы"), {}},
-             {QStringLiteral("About"), QStringLiteral("О программе"), {}}}};
+inline void addSelfCheckMenu(FormWindow& window) {
+    QMenu* menu = window.addMenu({"Menu", "Меню"});
+    for (const MenuItemRow& item :
+         {MenuItemRow{"Decode", "Перевод единиц измерения"},
+          MenuItemRow{"Const", "Физические константы"}, MenuItemRow{"About", "О программе"}})
+        window.addMenuItem(menu, item, {});
 }
 
 } // namespace quenlor

@@ -194,8 +194,8 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(QString, labelText);
-        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>(), systemNumberLocale(),
-                               selfCheckMenu());
+        SelfCheckWindow window(std::make_unique<QtSelfCheckDialogs>(), systemNumberLocale());
+        addSelfCheckMenu(window);
         window.show();
         auto* label1 = window.findChild<QLabel*>("Label1");
         User user(label1, script, given);

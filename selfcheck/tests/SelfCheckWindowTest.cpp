@@ -77,7 +77,8 @@ private:
     void openWindow(ScriptedDialogs::Answer answer) {
         auto owned = std::make_unique<ScriptedDialogs>(std::move(answer));
         dialogs = owned.get();
-        window = new SelfCheckWindow(std::move(owned), pointLocale, selfCheckMenu());
+        window = new SelfCheckWindow(std::move(owned), pointLocale);
+        addSelfCheckMenu(*window);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));

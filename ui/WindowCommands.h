@@ -1,21 +1,18 @@
 #pragma once
 
-#include "forms/FormMenu.h"
-
 #include <array>
 #include <cstddef>
 #include <functional>
 
 namespace quenlor {
 
+class FormWindow;
+
 // The five windows, each one instance for the life of the process.
 enum class Form { Conversion, Constants, Help, SelfCheck, About };
 inline constexpr std::size_t formCount = 5;
 inline constexpr std::array<Form, formCount> everyForm = {Form::Conversion, Form::Constants,
                                                           Form::Help, Form::SelfCheck, Form::About};
-// The windows' object names, in the order of the enumeration.
-inline constexpr std::array<const char*, formCount> formNames = {"Form1", "Form2", "Form3", "Form4",
-                                                                 "Form5"};
 
 constexpr std::size_t indexOf(Form form) {
     return static_cast<std::size_t>(form);
@@ -28,24 +25,24 @@ enum class Leaving { Stays, HideThenShow, ShowThenHide };
 
 // A command: its control's name and its caption in UTF-8, the window it shows, and what becomes
 // of the window it is given in.
-struct CommandRow {
-    const char* item;
+struct Command {
+    const char* name;
     const char* caption;
     Form target;
     Leaving leaving;
 };
 
-// A window's one top menu: the window, the menu's control name, and its items in their order.
-struct MenuRows {
+// A window's one top menu: the window, the menu's control name, and its commands in their order.
+struct WindowMenu {
     Form form;
     const char* name;
-    std::array<CommandRow, 3> items;
+    std::array<Command, 3> commands;
 };
 
 inline constexpr const char* menuTitle = "Меню";
 
 // clang-format off
-inline constexpr MenuRows menuRows[] = {
+inline constexpr WindowMenu windowMenus[] = {
     {Form::Conversion, "Menu", {{
         {"Const", "Физические константы", Form::Constants, Leaving::HideThenShow},
         {"Selfcheck", "Самопроверка", Form::SelfCheck, Leaving::HideThenShow},
@@ -62,10 +59,11 @@ inline constexpr MenuRows menuRows[] = {
 // clang-format on
 
 // The "?" button of the constants window.
-inline constexpr CommandRow helpButton = {"Command1", "?", Form::Help, Leaving::Stays};
+inline constexpr Command helpCommand = {"Command1", "?", Form::Help, Leaving::Stays};
 
-// The window's menu, built from its rows; choosing an item runs `chosen` with the item's row.
-// Stops the program for a window without menu rows.
-FormMenu menuOf(Form form, const std::function<void(const CommandRow&)>& chosen = {});
+// Gives the window its form's menu, if the form has one; choosing an item runs `chosen`, if it is
+// given, with the item's command.
+void addMenuOf(Form form, FormWindow& window,
+               const std::function<void(const Command&)>& chosen = {});
 
 } // namespace quenlor
