@@ -121,6 +121,7 @@ build_qt() {
     mkdir -p "$work" "$qt_prefix"
     # Qt's own toolchain file, which later builds use, loads this one: it is kept with Qt.
     cp "$source_dir/cmake/MinGW-w64-x86_64.cmake" "$qt_prefix/mingw-w64.cmake"
+    # Debian's patches serve its own Linux packages; its +dfsg upstream source is what is built.
     say "Getting Debian's source of qt6-base $debian_version"
     (cd "$work" && apt-get source -qq --download-only "qt6-base=$debian_version" &&
         dpkg-source -x --skip-patches ./*.dsc source >/dev/null)
