@@ -21,6 +21,15 @@ QMargins lastKnownFrame;
 constexpr int stillMilliseconds = 300;
 constexpr int maxCorrections = 3;
 
+// A window's frame as the toolkit knows it. While the screen changes, the toolkit may measure
+// the frame around a window as smaller than the window, as small as 1 × 1, which any area
+// contains: the window's own box with the frame last known stands in for that.
+QRect frameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    return frame.contains(window->geometry()) ? frame
+                                              : window->geometry().marginsAdded(lastKnownFrame);
+}
+
 } // namespace
 
 QPoint frameTopLeftOn(const QRect& available, const QSize& frameSize) {
@@ -40,7 +49,7 @@ void keepBoxOnScreen(QWidget* box) {
         if (!box->isVisible() || !onScreen)
             return;
         const QRect available = onScreen->availableGeometry();
-        const QRect frame = box->frameGeometry();
+        const QRect frame = frameOf(box);
         if (!available.contains(frame))
             box->move(frameTopLeftOn(available, frame.size()));
     });

@@ -4,8 +4,8 @@
 // radians as the C library gives it, and the symmetries of the three functions.
 #include "core/Angles.h"
 #include "core/NumberText.h"
+#include "fuzz/AngleChecks.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/TextChecks.h"
 
 #include <cmath>
@@ -60,32 +60,25 @@ std::string negated(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<OperationInput> input = operationInput(data, size);
-    if (!input) {
+    const std::optional<AngleCase> angleCase =
+        checkAngleFunction(data, size, quenlor::computeAngleFunction);
+    if (!angleCase) {
         return 0;
     }
-    const auto [index, locale, text] = *input;
-    const std::optional<std::string> result = quenlor::computeAngleFunction(index, text, locale);
-    const std::string context = describe(*input) + " " + (result ? quoted(*result) : "no result");
-    FUZZ_CHECK(result.has_value() == (index >= 0 && index <= 2), context);
-    FUZZ_CHECK(quenlor::computeAngleFunction(index, text, locale) == result,
-               context + ", different the second time");
-    if (!result) {
-        return 0;
-    }
+    const auto& [input, result, context] = *angleCase;
+    const auto [index, locale, text] = input;
     const std::string& separator = locale.decimalSeparator;
-    FUZZ_CHECK(isResultText(*result, separator), context);
 
     const std::optional<double> test = quenlor::strictNumber(text, locale);
     if (!test) {
         // What a text the locale rejects gives is free, but a sine or cosine stays within 1.
-        if (index != Tg && *result != "error") {
-            FUZZ_CHECK(std::fabs(shownValue(*result, separator)) <= 1, context);
+        if (index != Tg && result != "error") {
+            FUZZ_CHECK(std::fabs(shownValue(result, separator)) <= 1, context);
         }
         return 0;
     }
     if (const char* fixed = fixedText(index, *test)) {
-        FUZZ_CHECK(*result == fixed, context + ", expected " + quoted(fixed));
+        FUZZ_CHECK(result == fixed, context + ", expected " + quoted(fixed));
         return 0;
     }
     const double angle = quenlor::leadingNumber(text, locale);
@@ -93,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(radians)) {
         return 0; // the text of an angle beyond the doubles is free
     }
-    FUZZ_CHECK(*result != "error", context);
-    const double shown = shownValue(*result, separator);
+    FUZZ_CHECK(result != "error", context);
+    const double shown = shownValue(result, separator);
     if (index != Tg) {
         FUZZ_CHECK(std::fabs(shown) <= 1, context);
         const double libm = index == Sin ? std::sin(radians) : std::cos(radians);
@@ -121,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string mirror = exactText(-angle);
         const std::optional<std::string> mirrored =
             quenlor::computeAngleFunction(index, mirror, quenlor::pointLocale);
-        const std::string pointed = replaced(*result, separator, ".");
+        const std::string pointed = replaced(result, separator, ".");
         const std::string expected = index == Cos ? pointed : negated(pointed);
         FUZZ_CHECK(mirrored == expected,
                    context + ", of " + mirror + ": " + quoted(mirrored.value_or("no result")));

@@ -1,8 +1,8 @@
 // computeInverseAngleFunction on a fuzzed index, locale and text.
 #include "core/Angles.h"
 #include "core/NumberText.h"
+#include "fuzz/AngleChecks.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/TextChecks.h"
 
 #include <cstddef>
@@ -29,40 +29,31 @@ std::string negated(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<OperationInput> input = operationInput(data, size);
-    if (!input) {
+    const std::optional<AngleCase> angleCase =
+        checkAngleFunction(data, size, quenlor::computeInverseAngleFunction);
+    if (!angleCase) {
         return 0;
     }
-    const auto [index, locale, text] = *input;
-    const std::optional<std::string> result =
-        quenlor::computeInverseAngleFunction(index, text, locale);
-    const std::string context = describe(*input) + " " + (result ? quoted(*result) : "no result");
-    FUZZ_CHECK(result.has_value() == (index >= 0 && index <= 2), context);
-    FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, text, locale) == result,
-               context + ", different the second time");
-    if (!result) {
-        return 0;
-    }
+    const auto& [input, result, context] = *angleCase;
+    const auto [index, locale, text] = input;
     const std::string& separator = locale.decimalSeparator;
-    FUZZ_CHECK(isResultText(*result, separator), context);
     FUZZ_CHECK(quenlor::computeInverseAngleFunction(index, pointSpelled(text, separator),
                                                     quenlor::pointLocale) ==
-                   replaced(*result, separator, "."),
+                   replaced(result, separator, "."),
                context + ", differs in a point locale");
 
     const double x = quenlor::leadingNumber(text, locale);
-    FUZZ_CHECK((*result == "error") == (x > 1 || x < -1),
-               context + ", number read " + exactText(x));
-    if (*result == "error") {
+    FUZZ_CHECK((result == "error") == (x > 1 || x < -1), context + ", number read " + exactText(x));
+    if (result == "error") {
         return 0;
     }
     if (index == 0 && (x == 0 || x == 1 || x == -1)) {
-        FUZZ_CHECK(*result == (x == 0 ? "0" : x == 1 ? "90" : "-90"), context);
+        FUZZ_CHECK(result == (x == 0 ? "0" : x == 1 ? "90" : "-90"), context);
     }
     if (index == 1 && (x == 1 || x == -1)) {
-        FUZZ_CHECK(*result == (x == 1 ? "0" : "180"), context);
+        FUZZ_CHECK(result == (x == 1 ? "0" : "180"), context);
     }
-    const double shown = shownValue(*result, separator);
+    const double shown = shownValue(result, separator);
     FUZZ_CHECK(shown >= ranges[index].low && shown <= ranges[index].high, context);
 
     // The arctangent is shown without its sign, the arcsine keeps it; "%.17G" reads back exactly.
@@ -70,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string mirror = exactText(-x);
         const std::optional<std::string> mirrored =
             quenlor::computeInverseAngleFunction(index, mirror, locale);
-        const std::string expected = index == 2 || x == 0 ? *result : negated(*result);
+        const std::string expected = index == 2 || x == 0 ? result : negated(result);
         FUZZ_CHECK(mirrored == expected,
                    context + ", of " + mirror + ": " + quoted(mirrored.value_or("no result")));
     }

@@ -32,9 +32,11 @@ fi
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing missing Debian packages: ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    # Through env: sudo's env_reset would drop the variable, and debconf would fall back to
+    # asking on a terminal.
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"
 fi
 
 # The self-check and comma-locale tests run in these as real locales of the C library.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -31,10 +32,13 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
     // Qt's own button texts are English unless its translations are installed and loaded.
     box.setOkButtonText(QStringLiteral("ОК"));
     box.setCancelButtonText(QStringLiteral("Отмена"));
-    // A long question wraps instead of pushing the box and its buttons off a small screen.
-    if (auto* label = box.findChild<QLabel*>())
+    // A long question wraps instead of pushing the box and its buttons off a small screen. The
+    // box's layout sets the box's own maximum from its controls', so the label carries the limit.
+    if (auto* label = box.findChild<QLabel*>()) {
         label->setWordWrap(true);
-    box.setMaximumWidth(widthAvailableTo(parent));
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        label->setMaximumWidth(widthAvailableTo(parent) - margins.left() - margins.right());
+    }
     keepBoxOnScreen(&box);
     openBox = &box;
     const bool accepted = box.exec() == QDialog::Accepted;

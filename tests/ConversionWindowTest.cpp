@@ -3,7 +3,7 @@
 
 #include "ui/ConversionWindow.h"
 
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QLineEdit>
 #include <memory>
@@ -88,6 +88,12 @@ private slots:
                                << "90"
                                << "sinco"
                                << "Tg" << QStringList{"sino"} << QStringList{"error"};
+        // A computed value, which the inverse functions would not give.
+        QTest::newRow("angle, computed")
+            << "Text5"
+            << "30"
+            << "sinco"
+            << "Sin" << QStringList{"sino"} << QStringList{"0.500000000000001"};
         QTest::newRow("inverse angle")
             << "Text6"
             << "0.5"

@@ -3,11 +3,13 @@
 // follow the desktop, read as well.
 
 #include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/TextContrast.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/TextContrast.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -45,6 +47,7 @@ void fillEveryText(Navigator& navigator) {
     control<QLabel>(navigator.window(Form::SelfCheck), "Label1")->setText(" 75 % правильно");
 }
 
+// Fails the test when the texts are missing or one of them is too faint; callers return then.
 void requireReadable(const QList<TextContrast>& contrasts, const QString& where) {
     QVERIFY2(!contrasts.isEmpty(), qPrintable(where + " shows no text"));
     QStringList faint;
@@ -75,6 +78,28 @@ public:
 private:
     QTimer poll;
 };
+
+// Each window's menu as it looks opened, by the window's name, with every window built anew;
+// `beforeOpening` runs once the windows are built.
+QMap<QString, QImage> openedMenus(void (*beforeOpening)() = nullptr) {
+    Navigator navigator;
+    showEveryWindow(navigator);
+    if (beforeOpening)
+        beforeOpening();
+    QCoreApplication::processEvents();
+    QMap<QString, QImage> menus;
+    for (Form form : everyForm) {
+        FormWindow* window = navigator.window(form);
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            menu->popup(window->mapToGlobal(QPoint(0, 0)));
+            if (!QTest::qWaitForWindowExposed(menu))
+                return {};
+            menus[window->objectName()] = menu->grab().toImage();
+            menu->close();
+        }
+    }
+    return menus;
+}
 
 } // namespace
 
@@ -109,13 +134,33 @@ private slots:
         for (Form form : everyForm) {
             FormWindow* window = navigator.window(form);
             requireReadable(textContrasts(window), window->objectName());
+            if (QTest::currentTestFailed())
+                return;
             for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));
                 QVERIFY(QTest::qWaitForWindowExposed(menu));
                 requireReadable(textContrasts(menu), window->objectName() + "/" + menu->title());
+                if (QTest::currentTestFailed())
+                    return;
                 menu->close();
             }
         }
+    }
+
+    // A menu opens as a window of its own, with the form's colours: under a dark desktop it
+    // looks as it does under a light one, as the window it belongs to does.
+    void menusKeepTheFormsColours_data() {
+        QTest::addColumn<bool>("darkBefore");
+        QTest::newRow("dark before the windows are built") << true;
+        QTest::newRow("dark after the windows are built") << false;
+    }
+    void menusKeepTheFormsColours() {
+        QFETCH(bool, darkBefore);
+        const QMap<QString, QImage> light = openedMenus();
+        QCOMPARE(light.size(), 3);
+        if (darkBefore)
+            giveDarkPalette();
+        QCOMPARE(openedMenus(darkBefore ? nullptr : giveDarkPalette), light);
     }
 
     void boxesRead() {
@@ -125,6 +170,8 @@ private slots:
             const BoxMeasure input;
             dialogs.askAnswer(nullptr, "Какова масса 1 литра воды в кг?", "1 вопрос");
             requireReadable(input.contrasts, "input box");
+            if (QTest::currentTestFailed())
+                return;
         }
         const BoxMeasure message;
         dialogs.showMessage(nullptr, "Вы допустили  3 ошибок", "конец опроса");

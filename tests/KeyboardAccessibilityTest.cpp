@@ -3,7 +3,7 @@
 // be selected and copied.
 
 #include "forms/ResultLabel.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QAccessible>

@@ -5,10 +5,10 @@
 // a new value, so labels left from an earlier pick show as wrong.
 
 #include "forms/PickList.h"
-#include "tests/ConversionPanels.h"
-#include "tests/OffscreenWarnings.h"
-#include "tests/UserInput.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/ConversionPanels.h"
+#include "tests/support/OffscreenWarnings.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>
@@ -49,6 +49,8 @@ struct Gesture {
     std::function<void(QListWidget*)> act;
     std::function<int(const QListWidget*)> rowAfter;
     Runs runs;
+    // Why the gesture cannot be made on this list, or null when it can.
+    std::function<const char*(QListWidget*)> impossible{};
 };
 
 // The core's result texts for a row of the panel's list and a text.
@@ -59,6 +61,14 @@ QStringList results(const ConversionPanel& panel, int row, const QString& text) 
 
 int lastRow(const QListWidget* list) {
     return list->count() - 1;
+}
+
+// Past the end of the list: its last entry scrolled into view, then one pixel from the bottom of
+// the viewport, below every entry when the list leaves room there.
+QPoint belowEntries(QListWidget* list) {
+    list->scrollToItem(list->item(lastRow(list)));
+    const QRect last = list->visualItemRect(list->item(lastRow(list)));
+    return {last.center().x(), list->viewport()->height() - 1};
 }
 
 std::function<int(const QListWidget*)> row(int row) {
@@ -118,16 +128,14 @@ const QList<Gesture>& gestures() {
          row(1), Runs::onChange},
         {"click the empty area below the entries", 0,
          [](QListWidget* list) {
-             // Past the end of the list: its last entry scrolled into view, then one pixel from
-             // the bottom of the viewport, below every entry when the list leaves room there.
-             list->scrollToItem(list->item(lastRow(list)));
-             const QRect last = list->visualItemRect(list->item(lastRow(list)));
-             const QPoint below(last.center().x(), list->viewport()->height() - 1);
-             if (last.bottom() >= below.y())
-                 QSKIP("the entries fill this list");
-             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowEntries(list));
          },
-         row(0), Runs::onChange},
+         row(0), Runs::onChange,
+         [](QListWidget* list) {
+             const QPoint below = belowEntries(list);
+             const QRect last = list->visualItemRect(list->item(lastRow(list)));
+             return last.bottom() >= below.y() ? "the entries fill this list" : nullptr;
+         }},
         {"Space with nothing selected", -1, [](QListWidget*) { key(Qt::Key_Space); }, row(0),
          Runs::onChange},
         {"Down with nothing selected", -1, [](QListWidget*) { key(Qt::Key_Down); }, row(0),
@@ -199,6 +207,8 @@ private slots:
         const int rowBefore = list->currentRow();
         const QStringList before = labelTexts(window.get(), p.labels);
         retype(box, gestureText);
+        if (const char* why = g.impossible ? g.impossible(list) : nullptr)
+            QSKIP(why);
         const QSignalSpy picks(list, &PickList::picked);
 
         g.act(list);

@@ -1,6 +1,6 @@
 // The five windows as single instances and the moves between them.
 
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
 
 using namespace quenlor;
@@ -23,10 +24,12 @@ QStringList formsThatExist(const Navigator& navigator) {
     return existing;
 }
 
-// Closes a window as its frame's close button does, and lets the deferred deletion run.
-void closeThroughFrame(FormWindow* window) {
-    QVERIFY(window->close());
+// Closes a window as its frame's close button does and lets the deferred deletion run; whether
+// the window accepted the close.
+[[nodiscard]] bool closedThroughFrame(FormWindow* window) {
+    const bool closed = window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
 }
 
 // Every label text and place of a window, to compare a window with its rebuilt self.
@@ -44,6 +47,28 @@ QMap<QString, QString> labelContents(const QWidget* window) {
     }
     return contents;
 }
+
+// The windows' shows and hides, in the order they happen, as "show Form2" or "hide Form1".
+class ShowsAndHides : public QObject {
+public:
+    ShowsAndHides() { qApp->installEventFilter(this); }
+    ~ShowsAndHides() override { qApp->removeEventFilter(this); }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() &&
+            formNames.end() !=
+                std::find(formNames.begin(), formNames.end(), widget->objectName())) {
+            if (event->type() == QEvent::Show)
+                steps << QStringLiteral("show ") + widget->objectName();
+            else if (event->type() == QEvent::Hide)
+                steps << QStringLiteral("hide ") + widget->objectName();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -106,6 +131,47 @@ private slots:
             runCommand(*navigator, command);
         QCOMPARE(formsOnScreen(*navigator), shown);
         QCOMPARE(formsThatExist(*navigator), existing);
+    }
+
+    // Each command's steps in their order, not only where they end: a move out of Form1 or into
+    // Form4 hides the window left first, the other moves show their target first.
+    void commandSteps_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList none;
+        QTest::newRow("Form1 Const")
+            << none << "Form1/Const" << QStringList{"hide Form1", "show Form2"};
+        QTest::newRow("Form1 Selfcheck")
+            << none << "Form1/Selfcheck" << QStringList{"hide Form1", "show Form4"};
+        QTest::newRow("Form1 about") << none << "Form1/about" << QStringList{"show Form5"};
+        QTest::newRow("Form2 Decode") << QStringList{"Form1/Const"} << "Form2/Decode"
+                                      << QStringList{"show Form1", "hide Form2"};
+        QTest::newRow("Form2 Selfcheck") << QStringList{"Form1/Const"} << "Form2/Selfcheck"
+                                         << QStringList{"hide Form2", "show Form4"};
+        QTest::newRow("Form2 About")
+            << QStringList{"Form1/Const"} << "Form2/About" << QStringList{"show Form5"};
+        QTest::newRow("Form2 help button")
+            << QStringList{"Form1/Const"} << "Form2/Command1" << QStringList{"show Form3"};
+        QTest::newRow("Form4 Decode") << QStringList{"Form1/Selfcheck"} << "Form4/Decode"
+                                      << QStringList{"show Form1", "hide Form4"};
+        QTest::newRow("Form4 Const") << QStringList{"Form1/Selfcheck"} << "Form4/Const"
+                                     << QStringList{"show Form2", "hide Form4"};
+        QTest::newRow("Form4 Const, Form2 hidden before")
+            << QStringList{"Form1/Const", "Form2/Selfcheck"} << "Form4/Const"
+            << QStringList{"show Form2", "hide Form4"};
+        QTest::newRow("Form4 About")
+            << QStringList{"Form1/Selfcheck"} << "Form4/About" << QStringList{"show Form5"};
+    }
+    void commandSteps() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        for (const QString& earlier : before)
+            runCommand(*navigator, earlier);
+        const ShowsAndHides seen;
+        runCommand(*navigator, command);
+        QCOMPARE(seen.steps, steps);
     }
 
     void windows_data() {
@@ -225,7 +291,7 @@ private slots:
         runCommand(*navigator, "Form1/about");
         const QPointer<FormWindow> about = navigator->window(Form::About);
 
-        closeThroughFrame(form1);
+        QVERIFY(closedThroughFrame(form1));
         QVERIFY(!navigator->window(Form::Conversion));
         QVERIFY(about && about->isVisible()); // closing one window leaves the others
 
@@ -299,7 +365,7 @@ private slots:
         QCOMPARE(help->geometry(), place);
         QCOMPARE(labelContents(help), content);
 
-        closeThroughFrame(help);
+        QVERIFY(closedThroughFrame(help));
         QVERIFY(!help);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(navigator->window(Form::Help));
@@ -323,7 +389,7 @@ private slots:
         const Form form = formNamed(name);
         const QMap<QString, QString> before = labelContents(navigator->window(form));
         QVERIFY(!before.isEmpty());
-        closeThroughFrame(navigator->window(form));
+        QVERIFY(closedThroughFrame(navigator->window(form)));
         navigator->show(form);
         QCOMPARE(labelContents(navigator->window(form)), before);
     }

@@ -4,8 +4,8 @@
 // returned, no box is left open, and the program still converts and runs the self-check. Run in
 // the sanitizer build, a window destroyed under its handler is a use after free.
 
-#include "tests/OffscreenWarnings.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/OffscreenWarnings.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 using namespace quenlor;
 using namespace quenlor::testing;
@@ -92,6 +93,123 @@ private:
     QTimer poll;
 };
 
+// What a close of the loop's window under the loop left.
+struct ClosedUnderLoop {
+    bool hung = false;            // the loop did not end
+    bool closed = false;          // the window was asked to close while the loop ran
+    bool handlerReturned = false; // the click's or the context menu's handler
+    QStringList opensAfterClose;  // boxes opened after the close
+    int messages = 0;             // message boxes shown
+    QString label1AfterRun = QStringLiteral("(no window)");
+};
+
+Form ownerOf(Loop loop) {
+    return loop == Loop::ContextMenu ? Form::Conversion : Form::SelfCheck;
+}
+
+// Opens the window of the loop, and another one unless the window is to be the last.
+[[nodiscard]] QPointer<FormWindow> openOwner(Navigator& navigator, Loop loop, Closing closing) {
+    navigator.show(Form::Conversion);
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)))
+        return nullptr;
+    if (ownerOf(loop) == Form::SelfCheck)
+        runCommand(navigator, "Form1/Selfcheck");
+    // Another window on screen keeps the program running once the owner has gone.
+    if (closing != Closing::LastWindow)
+        navigator.show(Form::About);
+    const QPointer<FormWindow> owner = navigator.window(ownerOf(loop));
+    return owner && QTest::qWaitForWindowExposed(owner) ? owner : nullptr;
+}
+
+// Opens the loop on its window, closes the window the given way once the loop's box or menu is
+// on screen, and answers every box after, until the handler returns.
+ClosedUnderLoop closeUnderLoop(const QPointer<FormWindow>& owner, Loop loop, Closing closing) {
+    ClosedUnderLoop outcome;
+    QPointer<QWidget> closedBox;
+    Answerer answerer([&] {
+        if (outcome.closed) {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box != closedBox && !outcome.opensAfterClose.contains(box->objectName())) {
+                box->setObjectName(QStringLiteral("box %1").arg(outcome.opensAfterClose.size()));
+                outcome.opensAfterClose << box->objectName();
+            }
+            return true;
+        }
+        QWidget* open = openLoopWidget(loop);
+        if (!open)
+            return false;
+        outcome.closed = true;
+        closedBox = open;
+        switch (closing) {
+        case Closing::CloseEventToWindow:
+        case Closing::LastWindow:
+            postClose(owner);
+            break;
+        case Closing::BoxAndWindowInOneTurn:
+            postClose(open);
+            postClose(owner);
+            break;
+        case Closing::CloseAllWindows:
+            QApplication::closeAllWindows();
+            break;
+        case Closing::Quit:
+            QApplication::quit();
+            break;
+        case Closing::SessionEnd: {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            break;
+        }
+        }
+        return true;
+    });
+
+    QTimer::singleShot(0, &answerer, [&] {
+        if (loop == Loop::ContextMenu) {
+            auto* result = control<QLabel>(owner, "Dy");
+            const QPoint at = result->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
+            QApplication::sendEvent(result, &event);
+        } else {
+            QTest::mouseClick(control<QPushButton>(owner, "Command1"), Qt::LeftButton);
+            if (owner)
+                outcome.label1AfterRun = control<QLabel>(owner, "Label1")->text();
+        }
+        outcome.handlerReturned = true;
+        QCoreApplication::exit(0);
+    });
+    // A loop that does not end: every loop is left, and the case fails.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        outcome.hung = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(10000);
+    QApplication::exec();
+    outcome.messages = answerer.messages;
+    return outcome;
+}
+
+void addLoopsAndClosings(bool selfCheckOnly) {
+    QTest::addColumn<Loop>("loop");
+    QTest::addColumn<Closing>("closing");
+    const std::pair<Loop, const char*> loops[] = {{Loop::InputBox, "input box"},
+                                                  {Loop::MessageBox, "message box"},
+                                                  {Loop::ContextMenu, "context menu"}};
+    const std::pair<Closing, const char*> closings[] = {
+        {Closing::CloseEventToWindow, "close event to the window"},
+        {Closing::BoxAndWindowInOneTurn, "box and window in one turn"},
+        {Closing::CloseAllWindows, "all windows closed"},
+        {Closing::Quit, "QApplication::quit"},
+        {Closing::SessionEnd, "session end"},
+        {Closing::LastWindow, "last window closed"}};
+    for (const auto& [loop, loopName] : loops)
+        if (!selfCheckOnly || ownerOf(loop) == Form::SelfCheck)
+            for (const auto& [closing, closingName] : closings)
+                QTest::addRow("%s, %s", loopName, closingName) << loop << closing;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Loop)
@@ -103,123 +221,84 @@ class NestedLoopsTest : public QObject {
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
 
-    void windowClosesUnderItsLoop_data() {
-        QTest::addColumn<Loop>("loop");
-        QTest::addColumn<Closing>("closing");
-        const std::pair<Loop, const char*> loops[] = {{Loop::InputBox, "input box"},
-                                                      {Loop::MessageBox, "message box"},
-                                                      {Loop::ContextMenu, "context menu"}};
-        const std::pair<Closing, const char*> closings[] = {
-            {Closing::CloseEventToWindow, "close event to the window"},
-            {Closing::BoxAndWindowInOneTurn, "box and window in one turn"},
-            {Closing::CloseAllWindows, "all windows closed"},
-            {Closing::Quit, "QApplication::quit"},
-            {Closing::SessionEnd, "session end"},
-            {Closing::LastWindow, "last window closed"}};
-        for (const auto& [loop, loopName] : loops)
-            for (const auto& [closing, closingName] : closings)
-                QTest::addRow("%s, %s", loopName, closingName) << loop << closing;
-    }
-
+    // The loop ends, the window goes once its handler has returned, and no box is left open or
+    // opens after the close.
+    void windowClosesUnderItsLoop_data() { addLoopsAndClosings(false); }
     void windowClosesUnderItsLoop() {
         QFETCH(Loop, loop);
         QFETCH(Closing, closing);
         Navigator navigator; // the real boxes
-        navigator.show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)));
-        const Form ownerForm = loop == Loop::ContextMenu ? Form::Conversion : Form::SelfCheck;
-        if (ownerForm == Form::SelfCheck)
-            runCommand(navigator, "Form1/Selfcheck");
-        // Another window on screen keeps the program running once the owner has gone.
-        if (closing != Closing::LastWindow)
-            navigator.show(Form::About);
-        const QPointer<FormWindow> owner = navigator.window(ownerForm);
-        QVERIFY(QTest::qWaitForWindowExposed(owner));
+        const QPointer<FormWindow> owner = openOwner(navigator, loop, closing);
+        QVERIFY(owner);
 
-        bool closed = false;
-        QPointer<QWidget> closedBox;
-        QStringList opensAfterClose;
-        Answerer answerer([&] {
-            if (closed) {
-                QWidget* box = QApplication::activeModalWidget();
-                if (box && box != closedBox && !opensAfterClose.contains(box->objectName())) {
-                    box->setObjectName(QStringLiteral("box %1").arg(opensAfterClose.size()));
-                    opensAfterClose << box->objectName();
-                }
-                return true;
-            }
-            QWidget* open = openLoopWidget(loop);
-            if (!open)
-                return false;
-            closed = true;
-            closedBox = open;
-            switch (closing) {
-            case Closing::CloseEventToWindow:
-            case Closing::LastWindow:
-                postClose(owner);
-                break;
-            case Closing::BoxAndWindowInOneTurn:
-                postClose(open);
-                postClose(owner);
-                break;
-            case Closing::CloseAllWindows:
-                QApplication::closeAllWindows();
-                break;
-            case Closing::Quit:
-                QApplication::quit();
-                break;
-            case Closing::SessionEnd: {
-                QEvent quit(QEvent::Quit);
-                QCoreApplication::sendEvent(qApp, &quit);
-                break;
-            }
-            }
-            return true;
-        });
-
-        bool handlerReturned = false;
-        QString label1AfterRun = QStringLiteral("(no window)");
-        QTimer::singleShot(0, [&] {
-            if (loop == Loop::ContextMenu) {
-                auto* result = control<QLabel>(owner, "Dy");
-                const QPoint at = result->rect().center();
-                QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
-                QApplication::sendEvent(result, &event);
-            } else {
-                QTest::mouseClick(control<QPushButton>(owner, "Command1"), Qt::LeftButton);
-                if (owner)
-                    label1AfterRun = control<QLabel>(owner, "Label1")->text();
-            }
-            handlerReturned = true;
-            QCoreApplication::exit(0);
-        });
-        // A loop that does not end: every loop is left, and the case fails.
-        bool hung = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [&] {
-            hung = true;
-            QCoreApplication::exit(1);
-        });
-        watchdog.start(10000);
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!hung);
-
-        QVERIFY(closed);
-        QVERIFY(handlerReturned);
-        // The run stops at once: no box opens once the window was asked to close.
-        QCOMPARE(opensAfterClose, QStringList());
+        const ClosedUnderLoop outcome = closeUnderLoop(owner, loop, closing);
+        QVERIFY(!outcome.hung);
+        QVERIFY(outcome.closed);
+        QVERIFY(outcome.handlerReturned);
+        QCOMPARE(outcome.opensAfterClose, QStringList());
         QCOMPARE(boxesOnScreen(), QStringList());
-        QVERIFY(!navigator.window(ownerForm));
-        if (ownerForm == Form::SelfCheck) {
-            // A run cut short by a close gives no score, in a box or in the label.
-            QCOMPARE(answerer.messages, 0);
-            QCOMPARE(label1AfterRun, QString());
-        }
+        QVERIFY(!navigator.window(ownerOf(loop)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!owner);
+    }
 
-        // The program still works.
+    // A run of the self-check cut short by a close gives no score, in a box or in the label.
+    void cutRunGivesNoScore_data() { addLoopsAndClosings(true); }
+    void cutRunGivesNoScore() {
+        QFETCH(Loop, loop);
+        QFETCH(Closing, closing);
+        Navigator navigator;
+        const QPointer<FormWindow> owner = openOwner(navigator, loop, closing);
+        QVERIFY(owner);
+
+        const ClosedUnderLoop outcome = closeUnderLoop(owner, loop, closing);
+        QVERIFY(!outcome.hung);
+        QVERIFY(outcome.closed);
+        QCOMPARE(outcome.messages, 0);
+        QCOMPARE(outcome.label1AfterRun, QString());
+    }
+
+    // The window destroyed by its owner while a result's context menu is open, as the navigator
+    // destroys every window at the program's end: the menu closes and its handler returns without
+    // touching the window. In the sanitizer build a touch is a use after free.
+    void windowDestroyedUnderItsMenu() {
+        auto navigator = std::make_unique<Navigator>();
+        navigator->show(Form::Conversion);
+        const QPointer<FormWindow> window = navigator->window(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* result = control<QLabel>(window, "Dy");
+        QPointer<QMenu> menu;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            menu = qobject_cast<QMenu*>(openLoopWidget(Loop::ContextMenu));
+            if (!menu)
+                return;
+            poll.stop();
+            navigator.reset();
+            if (menu && menu->isVisible())
+                menu->close();
+        });
+        poll.start(5);
+        const QPoint at = result->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
+        // Returns once the menu has closed.
+        QApplication::sendEvent(result, &event);
+        QVERIFY(!navigator);
+        QVERIFY(!window);
+        QCOMPARE(boxesOnScreen(), QStringList());
+    }
+
+    // After the close the program still converts and runs the self-check.
+    void programWorksAfterTheClose_data() { addLoopsAndClosings(false); }
+    void programWorksAfterTheClose() {
+        QFETCH(Loop, loop);
+        QFETCH(Closing, closing);
+        Navigator navigator;
+        const QPointer<FormWindow> owner = openOwner(navigator, loop, closing);
+        QVERIFY(owner);
+        QVERIFY(!closeUnderLoop(owner, loop, closing).hung);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
         navigator.show(Form::Conversion);
         FormWindow* conversion = navigator.window(Form::Conversion);
         QVERIFY(QTest::qWaitForWindowExposed(conversion));

@@ -1,7 +1,7 @@
 // The program ends when no window is left on screen; windows that a menu move only hid do not
 // keep it running.
 
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,16 +33,18 @@ private slots:
 
         bool lastCloseReached = false;
         const QString last = closed.takeLast();
-        QTimer::singleShot(0, [&] {
+        // The timers belong to this row: none of them fires into the next one's loop.
+        const QObject row;
+        QTimer::singleShot(0, &row, [&] {
             for (const QString& name : closed)
                 navigator.window(formNamed(name))->close();
             // Runs only if the closes before did not end the event loop.
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, &row, [&] {
                 lastCloseReached = true;
                 navigator.window(formNamed(last))->close();
             });
         });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(5000, &row, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(lastCloseReached);
     }

@@ -6,9 +6,11 @@
 // small screen is put back on its available area.
 
 #include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -56,7 +58,7 @@ bool whollyShown(const FormWindow* window, const QWidget* control) {
 }
 
 // The window as it is on a screen with room for it: the client area its central widget, at its
-// own size, below the menu bar, with no scroll bar.
+// own size, below the menu bar, with no scroll bar. Fails the test otherwise; callers return then.
 void checkUnlimited(FormWindow* window, QSize client) {
     QCOMPARE(window->centralWidget(), window->client());
     QVERIFY(!window->findChild<QScrollArea*>());
@@ -65,6 +67,24 @@ void checkUnlimited(FormWindow* window, QSize client) {
     QCOMPARE(window->size(), client + QSize(0, menuHeight));
     QCOMPARE(window->client()->pos(), QPoint(0, menuHeight));
     QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+// The frame's width of the input box asking a long question over the window; 0 when no box
+// opened.
+int inputBoxWidth(FormWindow* window) {
+    QtSelfCheckDialogs dialogs;
+    int width = 0;
+    QTimer::singleShot(0, window, [&width] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QTest::qWaitForWindowExposed(box))
+            width = box->frameGeometry().width();
+        box->reject();
+    });
+    dialogs.askAnswer(window, QStringLiteral("Какова масса 1 литра воды в кг? ").repeated(20),
+                      QStringLiteral("1"));
+    return width;
 }
 
 } // namespace
@@ -98,6 +118,8 @@ private slots:
         FormWindow* window = navigator->window(form);
         QVERIFY(whollyOn(window, largeScreen()));
         checkUnlimited(window, client);
+        if (QTest::currentTestFailed())
+            return;
 
         dragOnto(window, smallScreen());
         QTRY_COMPARE(window->screen(), smallScreen());
@@ -116,6 +138,8 @@ private slots:
             QCOMPARE(window->minimumSize(), window->maximumSize());
         } else {
             checkUnlimited(window, client);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         dragOnto(window, largeScreen());
@@ -201,6 +225,19 @@ private slots:
         });
         dialogs.showMessage(window, QStringLiteral("Текст"), QStringLiteral("Заголовок"));
         QVERIFY(checked);
+    }
+
+    // A long question wraps to the input box's own width wherever the screen's width has room
+    // for that: on the small screen, wider than tall, the box is as wide as on the large one.
+    void inputBoxKeepsItsWidthWhereThereIsRoom() {
+        FormWindow* window = navigator->window(Form::SelfCheck);
+        const int onLarge = inputBoxWidth(window);
+        dragOnto(window, smallScreen());
+        QTRY_COMPARE(window->screen(), smallScreen());
+        const int onSmall = inputBoxWidth(window);
+        QVERIFY(onLarge > 0);
+        QCOMPARE(onSmall, onLarge);
+        QVERIFY(onSmall <= smallScreen()->availableGeometry().width());
     }
 
 private:

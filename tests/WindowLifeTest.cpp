@@ -1,11 +1,11 @@
 // Windows shown, used and closed through their frame again and again: each close destroys its
 // window and leaves no top-level widget behind; under LeakSanitizer, no memory either.
 
-#include "tests/OffscreenWarnings.h"
-#include "tests/RandomDialogs.h"
-#include "tests/StrayWidgets.h"
-#include "tests/UserInput.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/OffscreenWarnings.h"
+#include "tests/support/RandomDialogs.h"
+#include "tests/support/StrayWidgets.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

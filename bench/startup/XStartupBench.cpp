@@ -174,8 +174,10 @@ private:
         XNextEvent(display, &event);
         // Every new top-level window is watched for drawing from its creation on, so that its
         // first paint cannot come before the watch.
-        if (event.type == CreateNotify)
+        if (event.type == CreateNotify) {
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            created.push_back(event.xcreatewindow.window);
+        }
         if (event.type == MapNotify)
             mapped.push_back(event.xmap.window);
         if (event.type == damageEventBase + XDamageNotify)
@@ -185,15 +187,19 @@ private:
     }
 
     // The first top-level window mapped from now on (or already mapped unseen) that is, or is
-    // not, a popup, other than the one excluded.
-    Window waitForMap(bool popup, Window excluded) {
+    // not, a popup, other than the one excluded; with `createdSinceClick`, only a window created
+    // after the last click, so that a window of before cannot pass for the one the click opens.
+    Window waitForMap(bool popup, Window excluded, bool createdSinceClick = false) {
         const long long since = monotonicNanoseconds();
         for (std::size_t seen = 0;; ++seen) {
             while (seen >= mapped.size())
                 nextEvent(since);
             const Window window = mapped[seen];
             XWindowAttributes attributes;
-            if (window != excluded && XGetWindowAttributes(display, window, &attributes) &&
+            if (window != excluded &&
+                (!createdSinceClick ||
+                 std::find(created.begin(), created.end(), window) != created.end()) &&
+                XGetWindowAttributes(display, window, &attributes) &&
                 (attributes.override_redirect != 0) == popup) {
                 mapped.erase(mapped.begin(), mapped.begin() + static_cast<long>(seen) + 1);
                 return window;
@@ -202,7 +208,8 @@ private:
     }
 
     // When the window first shows pixels of more than one colour: checked once it is mapped and
-    // then after each report of drawing into it.
+    // then after each report of drawing into it. The time is when the check saw it, never
+    // before the frame was drawn.
     long long waitForPaint(Window window) {
         const long long since = monotonicNanoseconds();
         if (showsSeveralColours(window))
@@ -236,14 +243,30 @@ private:
         return several;
     }
 
-    void click(Window window, int x, int y) {
+    // Clicks a point of the window and gives the time just before the click went to the server:
+    // a time taken after the flush could follow the program's first reaction. Every event of
+    // before is handled first, and only windows created from now on count as created since the
+    // click.
+    long long click(Window window, int x, int y) {
+        settle();
         int rootX = 0, rootY = 0;
         Window child = None;
         XTranslateCoordinates(display, window, root, x, y, &rootX, &rootY, &child);
+        created.clear();
+        const long long sent = monotonicNanoseconds();
         XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
+        return sent;
+    }
+
+    // Handles every event the server has sent so far.
+    void settle() {
+        XSync(display, False);
+        const long long since = monotonicNanoseconds();
+        while (XPending(display))
+            nextEvent(since);
     }
 
     // Where an item is in a menu of three: the first at the top, the second in the middle.
@@ -259,9 +282,8 @@ private:
         waitForPaint(popup);
         XWindowAttributes menu;
         XGetWindowAttributes(display, popup, &menu);
-        click(popup, menu.width / 2, itemY(menu.height));
-        const long long clicked = monotonicNanoseconds();
-        const Window shown = waitForMap(false, window);
+        const long long clicked = click(popup, menu.width / 2, itemY(menu.height));
+        const Window shown = waitForMap(false, window, true);
         return {shown, millisecondsBetween(clicked, waitForPaint(shown))};
     }
 
@@ -271,9 +293,8 @@ private:
     double timeFirstQuestionBox(Window selfCheck) {
         XWindowAttributes attributes;
         XGetWindowAttributes(display, selfCheck, &attributes);
-        click(selfCheck, 92, attributes.height - 213 + 184);
-        const long long clicked = monotonicNanoseconds();
-        const Window box = waitForMap(false, selfCheck);
+        const long long clicked = click(selfCheck, 92, attributes.height - 213 + 184);
+        const Window box = waitForMap(false, selfCheck, true);
         return millisecondsBetween(clicked, waitForPaint(box));
     }
 
@@ -290,6 +311,7 @@ private:
     Window root = None;
     int damageEventBase = 0;
     std::vector<Window> mapped;
+    std::vector<Window> created; // since the last click
 };
 
 double median(std::vector<double> values) {
@@ -363,6 +385,15 @@ int main(int argc, char* argv[]) {
                     median(s.mapMs), median(s.paintedMs), median(s.paintedMs) / floorPainted,
                     median(s.rssMib), median(s.rssMib) / floorRss, switchMs, boxMs,
                     s.program.c_str());
+    }
+    // The shortest samples: a figure below the work the program must do would show a clock
+    // read out of order.
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        const Series& s = series[i];
+        if (!s.boxMs.empty())
+            std::printf("#%zu shortest: switch %.2f ms, box %.2f ms\n", i,
+                        *std::min_element(s.switchMs.begin(), s.switchMs.end()),
+                        *std::min_element(s.boxMs.begin(), s.boxMs.end()));
     }
     for (std::size_t i = 2; i < series.size(); ++i) {
         const Series &s = series[i], &first = series[1];

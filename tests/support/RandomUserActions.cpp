@@ -1,8 +1,8 @@
 #include "forms/PickList.h"
-#include "tests/ConversionPanels.h"
-#include "tests/RandomUser.h"
-#include "tests/UserInput.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/ConversionPanels.h"
+#include "tests/support/RandomUser.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "tests/ConversionPanels.h"
+#include "tests/support/ConversionPanels.h"
 
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "forms/PickList.h"
-#include "tests/ConversionPanels.h"
-#include "tests/RandomUser.h"
-#include "tests/ResultTextForm.h"
-#include "tests/StrayWidgets.h"
-#include "tests/UserInput.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/ConversionPanels.h"
+#include "tests/support/RandomUser.h"
+#include "tests/support/ResultTextForm.h"
+#include "tests/support/StrayWidgets.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "tests/RandomUser.h"
+#include "tests/support/RandomUser.h"
 
-#include "tests/HostileTexts.h"
-#include "tests/WindowTesting.h"
+#include "tests/support/HostileTexts.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "tests/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include "forms/SystemNumberLocale.h"
 

@@ -1,4 +1,4 @@
-#include "tests/StrayWidgets.h"
+#include "tests/support/StrayWidgets.h"
 
 #include <QApplication>
 

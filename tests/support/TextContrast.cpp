@@ -1,4 +1,4 @@
-#include "tests/TextContrast.h"
+#include "tests/support/TextContrast.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "tests/RandomDialogs.h"
+#include "tests/support/RandomDialogs.h"
 
 #include "selfcheck/QuizScoring.h"
-#include "tests/HostileTexts.h"
+#include "tests/support/HostileTexts.h"
 #include "testsupport/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/RandomDialogs.h"
+#include "tests/support/RandomDialogs.h"
 #include "ui/Navigator.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "tests/OffscreenWarnings.h"
+#include "tests/support/OffscreenWarnings.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "tests/HostileTexts.h"
+#include "tests/support/HostileTexts.h"
 
-#include "tests/UserInput.h"
+#include "tests/support/UserInput.h"
 
 namespace quenlor::testing {
 

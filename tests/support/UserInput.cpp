@@ -1,4 +1,4 @@
-#include "tests/UserInput.h"
+#include "tests/support/UserInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

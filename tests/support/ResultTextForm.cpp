@@ -1,4 +1,4 @@
-#include "tests/ResultTextForm.h"
+#include "tests/support/ResultTextForm.h"
 
 #include "forms/SystemNumberLocale.h"
 
