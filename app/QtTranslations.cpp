@@ -2,14 +2,16 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace quenlor {
 
-void loadQtRussianTexts() {
-    // Without the file (Debian ships it in a package of its own) the texts stay in English.
+void loadQtTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ru"),
+    // qtbase holds every text of Qt's widgets; a language Qt has no translation for keeps the
+    // English texts.
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else

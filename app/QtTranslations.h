@@ -2,9 +2,8 @@
 
 namespace quenlor {
 
-// Qt's own texts (the context menus of the text fields, the standard buttons) in Russian, as the
-// rest of the program is, from Qt's translations folder. Call after the application object
-// exists and before any window is built.
-void loadQtRussianTexts();
+// Loads Qt's own translations for the user's language (the text boxes' context menu, the
+// boxes' buttons) from the system's Qt translations folder; without them Qt's texts stay English.
+void loadQtTranslations();
 
 } // namespace quenlor

@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     auto* style = new quenlor::DeferredIconStyle;
     style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setStyle(style);
-    quenlor::loadQtRussianTexts();
+    quenlor::loadQtTranslations();
     quenlor::addShippedFaces();
     // Set before any widget is built, so that no control lays its text out in a face the
     // windows never show; the question and message boxes and the menus take it too.

@@ -1,3 +1,4 @@
+#include "core/Blanks.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
@@ -42,8 +43,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isDroppedBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
+// The one-byte blanks leadingNumber drops and strictNumber trims; the no-break spaces count
+// with them.
+constexpr std::string_view droppedBlanks = " \t\n";
+constexpr std::string_view trimmedBlanks = " ";
+
+// The length of the character at the start of a non-empty text, as the readers step over it:
+// the minus sign is one character of three bytes, anything else one byte.
+std::size_t characterLength(std::string_view text) {
+    return text.starts_with(minusSign) ? minusSign.size() : 1;
+}
+
+// The character at the start of a non-empty text, the minus sign spelled "-".
+char characterAt(std::string_view text) {
+    return text.starts_with(minusSign) ? '-' : text.front();
 }
 
 // Decimal exponent of the first significant digit, saturated far outside the double range, so
@@ -102,14 +115,14 @@ bool isExponentLetter(char c) {
     return c == 'e' || c == 'E';
 }
 
-// Walks a text as if every blank, tab and line feed had been dropped from it.
+// Walks a text as if every blank, tab, line feed and no-break space had been dropped from it.
 class BlankSkippingCursor {
 public:
     explicit BlankSkippingCursor(std::string_view text) : text(text) { skipBlanks(); }
     bool atEnd() const { return at >= text.size(); }
-    char peek() const { return text[at]; }
+    char peek() const { return characterAt(text.substr(at)); }
     void advance() {
-        ++at;
+        at += characterLength(text.substr(at));
         skipBlanks();
     }
     // Moves past `part` when it follows (blanks inside it dropped, as everywhere else).
@@ -127,8 +140,8 @@ public:
 
 private:
     void skipBlanks() {
-        while (at < text.size() && isDroppedBlank(text[at])) {
-            ++at;
+        while (const std::size_t length = blankLength(text.substr(at), droppedBlanks)) {
+            at += length;
         }
     }
 
@@ -136,13 +149,14 @@ private:
     std::size_t at = 0;
 };
 
-// Walks a text byte by byte, with multi-byte separators matched explicitly.
+// Walks a text byte by byte, the minus sign as one character, with multi-byte separators matched
+// explicitly.
 class PlainCursor {
 public:
     explicit PlainCursor(std::string_view text) : text(text) {}
     bool atEnd() const { return at >= text.size(); }
-    char peek() const { return text[at]; }
-    void advance() { ++at; }
+    char peek() const { return characterAt(text.substr(at)); }
+    void advance() { at += characterLength(text.substr(at)); }
     bool startsWith(std::string_view part) const {
         return !part.empty() && text.substr(at).starts_with(part);
     }
@@ -158,14 +172,6 @@ private:
 
 bool hasDigit(std::string_view spelling) {
     return std::any_of(spelling.begin(), spelling.end(), isDigit);
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The nearest double to the spelling, with the sign applied; beyond the range of a double an
@@ -214,7 +220,7 @@ double leadingNumber(std::string_view text, const NumberLocale& locale) {
 }
 
 std::optional<double> strictNumber(std::string_view text, const NumberLocale& locale) {
-    PlainCursor cursor(trimBlanks(text));
+    PlainCursor cursor(withoutBlanksAround(text, trimmedBlanks));
     const std::string_view decimal = locale.decimalSeparator;
     const std::string_view group = locale.groupSeparator;
 

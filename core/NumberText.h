@@ -10,7 +10,8 @@
 
 namespace quenlor {
 
-// Lenient reader used on every typed value: blanks, tabs and line feeds are dropped, then the
+// Lenient reader used on every typed value: blanks, tabs, line feeds and the no-break spaces
+// U+00A0 and U+202F are dropped, the minus sign U+2212 reads as "-", then the
 // longest leading run of the form [+-]digits[.digits][(E|e)[+-]digits] is read. Its decimal
 // mark is "." or the locale's decimal separator, whichever comes first; the other one, like a
 // second mark, ends the number. No digit grouping is read. No number gives 0; overflow gives an
@@ -23,10 +24,14 @@ namespace quenlor {
 //   leadingNumber(",5", {",", "\u00A0"}) -> 0.5
 //   leadingNumber("2,5", pointLocale) -> 2            (as in en_US: "," is no decimal mark)
 //   leadingNumber(" - 4 2 ", pointLocale) -> -42
+//   leadingNumber("1\u00A0000,5", {",", "\u00A0"}) -> 1000.5   (ru_RU's grouping, as pasted)
+//   leadingNumber("\u22120,5", {",", "\u00A0"}) -> -0.5        (the printed minus sign)
 double leadingNumber(std::string_view text, const NumberLocale& locale);
 
-// The whole text (leading and trailing blanks aside) as a number of the given locale, or nullopt.
+// The whole text (leading and trailing blanks and no-break spaces aside) as a number of the given
+// locale, or nullopt; the minus sign U+2212 reads as "-".
 //   strictNumber("30,5", {",", "\u00A0"}) -> 30.5
+//   strictNumber("\u202F\u221230\u00A0", pointLocale) -> -30
 //   strictNumber("90abc", pointLocale) -> nullopt
 std::optional<double> strictNumber(std::string_view text, const NumberLocale& locale);
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quenlor {
 
@@ -20,6 +21,30 @@ PickList::PickList(QWidget* parent) : QListWidget(parent) {
 int PickList::selectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+// The style strokes the frame along the boundary of its outermost pixel, half of it inside. At a
+// scale of 1.25 or 1.5 that half falls into the device pixels the entries or the clip take, and a
+// side of the frame vanishes; filled over the whole outermost pixel, it keeps at least one device
+// pixel of its own on every side, at every scale.
+bool PickList::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && frameWidth() > 0) {
+        QPainter painter(this);
+        // The outline of Qt's Fusion style, which frames the text boxes beside the lists.
+        const QColor outline = palette().color(QPalette::Window).darker(140).lighter(108);
+        const QRect box = rect();
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), outline);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), outline);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), outline);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), outline);
+    }
+    return handled;
+}
+
+void PickList::clickSelected() {
+    if (const int row = selectedRow(); row >= 0)
+        emit picked(row);
 }
 
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
@@ -43,6 +68,14 @@ void PickList::keyPressEvent(QKeyEvent* event) {
         const QModelIndex frame = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
         selectionModel()->setCurrentIndex(frame, QItemSelectionModel::ClearAndSelect |
                                                      QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    const bool onSelected = !currentIndex().isValid() || currentIndex().row() == selectedRow();
+    if (plain && selectedRow() >= 0 &&
+        ((key == Qt::Key_Space && onSelected) || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Nothing else on the keyboard picks an entry that is already selected.
+        clickSelected();
         event->accept();
         return;
     }

@@ -8,7 +8,8 @@ namespace quenlor {
 // changes, whatever changed it (mouse press, drag, right or double click, arrow, Home, End, Page
 // keys, Space, type-ahead), and on a click of the entry already selected. Once it has a selected
 // entry no gesture takes it away. In a list with nothing selected the first Up, Down or Space
-// selects the entry under the focus frame.
+// selects the entry under the focus frame. Space or Enter on the selected entry is the keyboard's
+// click on it.
 class PickList : public QListWidget {
     Q_OBJECT
 
@@ -17,11 +18,14 @@ public:
 
     // The selected row, -1 while none is selected.
     int selectedRow() const;
+    // A click on the selected entry: picks it again. Nothing when none is selected.
+    void clickSelected();
 
 signals:
     void picked(int row);
 
 protected:
+    bool event(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "forms/ResultLabel.h"
 
+#include "forms/FormPalette.h"
 #include "forms/KeepAlive.h"
 #include "forms/NumberElision.h"
 
@@ -69,10 +70,13 @@ QString ResultLabel::paintedText() const {
 
 bool ResultLabel::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        if (isShortened())
+        if (isShortened()) {
+            // A tooltip is a window of its own and would take the desktop's colours.
+            QToolTip::setPalette(formPalette());
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
-        else
+        } else {
             QToolTip::hideText();
+        }
         return true;
     }
     return QLabel::event(event);
@@ -90,12 +94,14 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
                           isEnabled(), line, foregroundRole());
 }
 
-// Qt's own menu would be in English; this one offers what a result needs, in Russian. The menu
-// belongs to no widget, and the window is kept alive while it is open: a close of the window
-// meanwhile closes the menu and cannot delete anything under exec().
+// What a result needs: its whole number copied, whatever part of it is painted, in Russian and in
+// the forms' colours, which a menu, a window of its own, does not take. The menu belongs to no
+// widget, and the window is kept alive while it is open: a close of the window meanwhile closes the
+// menu and cannot delete anything under exec().
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     const KeepAlive keepAlive(this);
     QMenu menu;
+    menu.setPalette(formPalette());
     QAction* copyItem = menu.addAction(QStringLiteral("Копировать"), this, &ResultLabel::copy);
     copyItem->setShortcut(QKeySequence::Copy);
     QAction* selectAllItem =

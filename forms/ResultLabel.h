@@ -18,6 +18,7 @@ class ResultLabel : public QLabel {
 public:
     ResultLabel(const QLabel* caption, QWidget* parent);
 
+    const QLabel* captionLabel() const { return caption; }
     // The caption and the current text, as a screen reader announces the label.
     QString spokenText() const;
     // The selected part of the text, or all of it when nothing is selected, to the clipboard.

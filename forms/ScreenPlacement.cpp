@@ -43,6 +43,15 @@ QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargi
     return frameTopLeftOn(available, clientSize.grownBy(frame)) + QPoint(frame.left(), frame.top());
 }
 
+QPoint leastMoveOnto(const QRect& available, const QRect& frame) {
+    const auto along = [](int at, int length, int areaStart, int areaLength) {
+        return length >= areaLength ? areaStart
+                                    : std::clamp(at, areaStart, areaStart + areaLength - length);
+    };
+    return {along(frame.left(), frame.width(), available.left(), available.width()),
+            along(frame.top(), frame.height(), available.top(), available.height())};
+}
+
 void keepBoxOnScreen(QWidget* box) {
     new AvailableAreaWatch(box, [box] {
         const QScreen* onScreen = box->screen();
@@ -79,6 +88,9 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
         keepOnScreen();
     } else if (watched == window->windowHandle() &&
                (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+        // A move the program did not ask for, once settled, is the pupil's: it is their new place.
+        if (settled && event->type() == QEvent::Move && pupilsPlace && isOffPlace())
+            pupilsPlace.reset();
         placeWithRealFrame();
         if (!settled)
             stillness.start();
@@ -101,19 +113,25 @@ void ScreenPlacement::place(const QMargins& frame) {
     window->setGeometry(QRect(placedAt, clientSize));
 }
 
-// Placed again when the window no longer fits its place: off its screen's available area, or
-// given another size by that area.
+// Fitted to the area again, and moved only as far as it must be to lie wholly on it, from the
+// place the pupil gave it.
 void ScreenPlacement::keepOnScreen() {
     const QScreen* onScreen = window->screen();
     if (!onScreen)
         return;
     const QRect available = onScreen->availableGeometry();
     const QMargins frame = hasWholeFrame() ? frameMargins() : lastKnownFrame;
-    const QSize before = window->minimumSize();
+    const QRect before = window->geometry();
+    const QPoint home = pupilsPlace.value_or(before.topLeft());
     fitInto(available.size().shrunkBy(frame));
-    if (window->minimumSize() != before ||
-        !available.contains(window->geometry().marginsAdded(frame)))
-        place(frame);
+    const QSize size = window->minimumSize();
+    const QPoint to = leastMoveOnto(available, QRect(home, size).marginsAdded(frame)) +
+                      QPoint(frame.left(), frame.top());
+    pupilsPlace = to == home ? std::nullopt : std::optional(home);
+    if (size != before.size() || to != before.topLeft()) {
+        placedAt = to;
+        window->setGeometry(QRect(to, size));
+    }
 }
 
 // Placed again with the real frame when it differs from the one assumed.
@@ -125,19 +143,23 @@ void ScreenPlacement::placeWithRealFrame() {
         place(lastKnownFrame);
 }
 
-// Where the window system last reported the window, against where it was asked to be; a pixel
-// either way comes from rounding at a scale factor.
+// Where the window system last reported the window, against where it was asked to be.
 void ScreenPlacement::checkPlace() {
     const QWindow* handle = window->windowHandle();
     if (!handle || !hasWholeFrame())
         return;
-    const QPoint off = handle->position() - placedAt;
-    if ((std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1) || corrections == maxCorrections) {
+    if (!isOffPlace() || corrections == maxCorrections) {
         settled = true;
         return;
     }
     ++corrections;
     place(frameMargins());
+}
+
+bool ScreenPlacement::isOffPlace() const {
+    const QWindow* handle = window->windowHandle();
+    const QPoint off = handle ? handle->position() - placedAt : QPoint();
+    return std::abs(off.x()) > 1 || std::abs(off.y()) > 1;
 }
 
 QMargins ScreenPlacement::frameMargins() const {

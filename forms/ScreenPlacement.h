@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +21,11 @@ QPoint frameTopLeftOn(const QRect& available, const QSize& frameSize);
 // frame placed by the rule above.
 QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargins& frame);
 
+// Where a frame goes on an available area by the least move that puts it wholly on the area: it
+// stays where it is when it is on it already. Along a side where the frame is larger than the
+// area, its edge goes on the area's top or left edge.
+QPoint leastMoveOnto(const QRect& available, const QRect& frame);
+
 // Puts a box that the toolkit has placed itself back on its screen, by the rule above, whenever
 // the available area changes and the box is no longer wholly on it.
 void keepBoxOnScreen(QWidget* box);
@@ -28,8 +34,10 @@ void keepBoxOnScreen(QWidget* box);
 // area of its screen less its frame (fitInto may limit the window's size to that room), then
 // centred as a whole, frame included, on that area, or, when still larger than that area, with
 // its frame's top-left corner on it, so that its title and menu bar stay within reach. Whenever
-// the available area changes, or the window is shown again, a window that is no longer wholly on
-// its screen's area, or whose fitted size changes, is placed again by the same rules.
+// the available area changes, or the window is shown again, it is fitted again, and stays where
+// the pupil left it while it is wholly on the area there; otherwise it moves by the least distance
+// that puts it wholly on the area, and goes back to the pupil's place once it fits there again,
+// unless the pupil has moved it meanwhile.
 //
 // The window manager frames a window only once it is mapped, and on a busy desktop it may
 // answer an early request after a later one, or the toolkit may read the frame while it is
@@ -48,6 +56,9 @@ private:
     void placeWithRealFrame();
     void checkPlace();
     void keepOnScreen();
+    // Whether the window system reports the window elsewhere than it was asked to be; a pixel
+    // either way comes from rounding at a scale factor.
+    bool isOffPlace() const;
     QMargins frameMargins() const;
     bool hasWholeFrame() const;
 
@@ -59,6 +70,8 @@ private:
     int corrections = 0;
     QMargins placedWithFrame;
     QPoint placedAt;
+    // Where the pupil left the window, while a change of the area keeps it elsewhere.
+    std::optional<QPoint> pupilsPlace;
 };
 
 } // namespace quenlor

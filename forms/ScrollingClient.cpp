@@ -1,5 +1,7 @@
 #include "forms/ScrollingClient.h"
 
+#include "forms/ResultPanel.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -13,8 +15,21 @@ ScrollingClient::ScrollingClient(QMainWindow* window, QWidget* client)
     : QObject(window), window(window), client(client) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (scroller && now && this->client->isAncestorOf(now))
-            scroller->ensureWidgetVisible(now);
+            showFocused(now);
     });
+}
+
+// A list's results are what the pupil looks for next: the list and its result rows are shown
+// together where the view has room for them; the focused control itself always is.
+void ScrollingClient::showFocused(QWidget* focused) {
+    if (const ResultPanel* panel = ResultPanel::of(focused)) {
+        const QRect area(focused->parentWidget()->mapTo(client, panel->area().topLeft()),
+                         panel->area().size());
+        const QPoint centre = area.center();
+        scroller->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 1,
+                                area.height() / 2 + 1);
+    }
+    scroller->ensureWidgetVisible(focused);
 }
 
 void ScrollingClient::fitInto(const QSize& room) {

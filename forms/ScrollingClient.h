@@ -12,7 +12,8 @@ namespace quenlor {
 
 // A form's client area on a screen too small for it. The window is limited to the room it is
 // given and the client area scrolls inside it, below the menu bar: by its scroll bars, by the
-// wheel, and to whichever of its controls takes the keyboard focus. Given room enough, the
+// wheel, and to whichever of its controls takes the keyboard focus, a list together with its
+// panel's results. Given room enough, the
 // client area is the window's central widget again, as if it had never scrolled.
 class ScrollingClient : public QObject {
 public:
@@ -24,6 +25,7 @@ public:
 private:
     void scroll();
     void unscroll();
+    void showFocused(QWidget* focused);
 
     QMainWindow* const window;
     QWidget* const client;

@@ -39,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Fifteen digits are few enough to read back, typed in the same locale, to a double that
     // writes the same (normal doubles only: a 15-digit text of the largest ones reads beyond the
-    // range).
-    if (std::fabs(value) >= DBL_MIN && std::fabs(value) <= 1e308) {
+    // range). A no-break space, which no locale writes as its decimal separator, is a blank to
+    // the reader.
+    const bool separatorIsBlank = separator == noBreakSpace || separator == narrowNoBreakSpace;
+    if (std::fabs(value) >= DBL_MIN && std::fabs(value) <= 1e308 && !separatorIsBlank) {
         const double reread = quenlor::leadingNumber(text, locale);
         FUZZ_CHECK(quenlor::numberText(reread, locale) == text,
                    context + " reads back as " + exactText(reread));

@@ -15,14 +15,26 @@ namespace {
 
 using namespace quenlor::fuzz;
 
+// A blank strictNumber trims at the ends of the text: U+0020 or a no-break space; its length.
+std::size_t trimmedBlank(std::string_view text, bool atEnd) {
+    for (const std::string_view blank : {std::string_view(" "), noBreakSpace, narrowNoBreakSpace}) {
+        if (atEnd ? text.ends_with(blank) : text.starts_with(blank)) {
+            return blank.size();
+        }
+    }
+    return 0;
+}
+
 // The text without its leading and trailing blanks, one character per token: digits, signs and
-// exponent letters as they are, 'D' for the decimal separator, 'G' for the grouping character
-// and '?' for anything else.
+// exponent letters as they are, the printed minus sign as "-", 'D' for the decimal separator,
+// 'G' for the grouping character and '?' for anything else.
 std::string tokens(std::string_view text, const quenlor::NumberLocale& locale) {
-    const std::size_t first = text.find_first_not_of(' ');
-    text = first == std::string_view::npos
-               ? std::string_view{}
-               : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    while (const std::size_t blank = trimmedBlank(text, false)) {
+        text.remove_prefix(blank);
+    }
+    while (const std::size_t blank = trimmedBlank(text, true)) {
+        text.remove_suffix(blank);
+    }
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         if (text.substr(at).starts_with(locale.decimalSeparator)) {
@@ -31,6 +43,9 @@ std::string tokens(std::string_view text, const quenlor::NumberLocale& locale) {
         } else if (text.substr(at).starts_with(locale.groupSeparator)) {
             out += 'G';
             at += locale.groupSeparator.size();
+        } else if (text.substr(at).starts_with(printedMinus)) {
+            out += '-';
+            at += printedMinus.size();
         } else {
             const char c = text[at++];
             out += isDigit(c) || c == '+' || c == '-' || c == 'e' || c == 'E' ? c : '?';

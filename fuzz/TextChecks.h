@@ -94,23 +94,52 @@ inline std::string replaced(std::string_view text, std::string_view from, std::s
     return out;
 }
 
-// The text as leadingNumber first makes it: blanks, tabs and line feeds dropped.
+// The no-break spaces that the readers take for blanks, and their printed minus sign.
+inline constexpr std::string_view noBreakSpace = "\u00A0";
+inline constexpr std::string_view narrowNoBreakSpace = "\u202F";
+inline constexpr std::string_view printedMinus = "\u2212";
+
+// The text as leadingNumber first makes it: blanks, tabs, line feeds and no-break spaces
+// dropped, the printed minus sign spelled "-".
 inline std::string withoutBlanks(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') {
-            out += c;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(printedMinus)) {
+            out += '-';
+            at += printedMinus.size();
+        } else if (rest.starts_with(noBreakSpace) || rest.starts_with(narrowNoBreakSpace)) {
+            at += rest.starts_with(noBreakSpace) ? noBreakSpace.size() : narrowNoBreakSpace.size();
+        } else {
+            const char c = text[at++];
+            if (c != ' ' && c != '\t' && c != '\n') {
+                out += c;
+            }
         }
     }
     return out;
 }
 
+// The reader takes a minus sign or a no-break space only as it stands in the text, never one that
+// dropped blanks join together from the bytes around them; such bytes, beyond ASCII, end a number.
+// A '?' after the first byte keeps them apart when the text is read again.
+inline std::string keptApart(std::string text) {
+    for (const std::string_view joined : {printedMinus, noBreakSpace, narrowNoBreakSpace}) {
+        for (std::size_t at = 0; (at = text.find(joined, at)) != std::string::npos; at += 2) {
+            text.insert(at + 1, 1, '?');
+        }
+    }
+    return text;
+}
+
 // A text that reads with "." alone as `text` reads with "." and the locale's decimal separator:
-// the blanks dropped, then the separator spelled ".". Every one may be rewritten, since the first
-// mark of either spelling is the decimal point and any later one ends the number.
+// the blanks dropped, then the separator spelled ".", and what the dropping joined kept apart.
+// Every one may be rewritten, since the first mark of either spelling is the decimal point and any
+// later one ends the number.
 inline std::string pointSpelled(std::string_view text, std::string_view separator) {
     const std::string packed = withoutBlanks(text);
-    return separator.empty() || separator == "." ? packed : replaced(packed, separator, ".");
+    return keptApart(separator.empty() || separator == "." ? packed
+                                                           : replaced(packed, separator, "."));
 }
 
 // The value a result text shows; the process runs in the "C" locale, so strtod reads ".".

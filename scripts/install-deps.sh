@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
     libx11-dev libxdamage-dev libxtst-dev
     fonts-dejavu-core fonts-liberation fonts-fantasque-sans
     xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool xclip

@@ -1,5 +1,6 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 
+#include "forms/FormPalette.h"
 #include "forms/ScreenPlacement.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int widthAvailableTo(const QWidget* parent) {
 QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                       const QString& initialAnswer) {
     QInputDialog box(parent);
+    // A box is a window of its own: it takes the forms' colours only when given them.
+    box.setPalette(formPalette());
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextValue(initialAnswer);
@@ -47,6 +50,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setPalette(formPalette());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     keepBoxOnScreen(&box);
     openBox = &box;

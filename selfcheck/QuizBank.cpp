@@ -1,5 +1,7 @@
 #include "selfcheck/QuizBank.h"
 
+#include "core/Blanks.h"
+
 #include <cstddef>
 
 namespace quenlor {
@@ -32,21 +34,9 @@ const std::array<QuizQuestion, 12> quizQuestions{{
     {"Оптическая сила линзы - 8 дптр. Найдите фокусное расстояние в метрах.", "12 вопрос", "0.125"},
 }};
 
-namespace {
-
-std::string_view withoutBlanksAround(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-} // namespace
-
 bool answerMatches(const QuizQuestion& question, std::string_view answer,
                    const NumberLocale& locale) {
-    const std::string_view given = withoutBlanksAround(answer);
+    const std::string_view given = withoutBlanksAround(answer, " \t");
     const std::string_view expected = question.expectedAnswer;
     if (given == expected) {
         return true;

@@ -1,18 +1,26 @@
 // Under a dark desktop palette every text of the five windows still reads at the contrast WCAG
-// asks of normal text, against the ground the window draws it on; the self-check's boxes, which
-// follow the desktop, read as well.
+// asks of normal text, against the ground the window draws it on; the self-check's boxes, a
+// result's context menu, a list's and a text box's context menu and a shortened result's tooltip,
+// windows of their own, are as light as the forms and read as well: one light program on a dark
+// desktop.
 
+#include "forms/ResultLabel.h"
 #include "selfcheck/QtSelfCheckDialogs.h"
 #include "tests/support/TextContrast.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 
 using namespace quenlor;
@@ -27,13 +35,16 @@ constexpr double leastContrast = 4.5;
 void givePalette(const QPalette& palette) {
     QApplication::setPalette(palette);
     for (const char* kind : {"QLabel", "QPushButton", "QLineEdit", "QAbstractItemView", "QListView",
-                             "QMenuBar", "QMenu"})
+                             "QMenuBar", "QMenu", "QTipLabel"})
         QApplication::setPalette(palette, kind);
 }
 
-// A dark theme's palette: light text on dark grounds.
+// A dark theme's palette: light text on dark grounds, the tooltips' too.
 void giveDarkPalette() {
-    givePalette(QPalette(QColor(53, 53, 53)));
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    givePalette(dark);
 }
 
 // Gives every result label and the self-check's score a text, and every text box one too.
@@ -58,22 +69,50 @@ void requireReadable(const QList<TextContrast>& contrasts, const QString& where)
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 
-// Measures the next box to open once it is on screen, then cancels it.
+// The colour a window shows most, its ground, from its own rendering.
+QColor groundOf(QWidget* window) {
+    const QImage image = window->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    return QColor::fromRgb(most);
+}
+
+// As light as the forms' grounds (224 to 255), far from the dark palette's 53.
+void requireLightGround(QWidget* window, const QString& where) {
+    const QColor ground = groundOf(window);
+    QVERIFY2(qGray(ground.rgb()) >= 200,
+             qPrintable(where + " is drawn on " + ground.name() + ", a dark ground"));
+}
+
+// Measures the next box or menu to open once it is on screen, then closes it.
 class BoxMeasure : public QObject {
 public:
     BoxMeasure() {
         connect(&poll, &QTimer::timeout, this, [this] {
             QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                box = QApplication::activePopupWidget();
             if (!box || !box->isVisible())
                 return;
             poll.stop();
             contrasts = textContrasts(box);
+            ground = groundOf(box);
             box->close();
         });
         poll.start(5);
     }
 
     QList<TextContrast> contrasts;
+    QColor ground;
 
 private:
     QTimer poll;
@@ -172,10 +211,103 @@ private slots:
             requireReadable(input.contrasts, "input box");
             if (QTest::currentTestFailed())
                 return;
+            QVERIFY2(qGray(input.ground.rgb()) >= 200, qPrintable(input.ground.name()));
         }
         const BoxMeasure message;
         dialogs.showMessage(nullptr, "Вы допустили  3 ошибок", "конец опроса");
         requireReadable(message.contrasts, "message box");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(qGray(message.ground.rgb()) >= 200, qPrintable(message.ground.name()));
+    }
+
+    // A result's menu, a list's menu and a shortened result's tooltip, with the dark palette
+    // given before or after the window is built.
+    void popupsRead_data() {
+        QTest::addColumn<bool>("darkBefore");
+        QTest::newRow("dark before the window is built") << true;
+        QTest::newRow("dark after the window is built") << false;
+    }
+    void popupsRead() {
+        QFETCH(bool, darkBefore);
+        if (darkBefore)
+            giveDarkPalette();
+        Navigator navigator;
+        navigator.show(Form::Conversion);
+        FormWindow* form1 = navigator.window(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        retype(control<QLineEdit>(form1, "Text1"), "1");
+        clickEntry(control<QListWidget>(form1, "List1"), "Метр");
+        if (!darkBefore)
+            giveDarkPalette();
+
+        auto* result = control<ResultLabel>(form1, "Metr");
+        {
+            const BoxMeasure menu;
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                      result->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(result, &request);
+            requireReadable(menu.contrasts, "a result's menu");
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(qGray(menu.ground.rgb()) >= 200, qPrintable(menu.ground.name()));
+        }
+        {
+            QWidget* list = control<QWidget>(form1, "List1");
+            list->setFocus();
+            const BoxMeasure menu;
+            QTest::keyClick(list, Qt::Key_Menu);
+            requireReadable(menu.contrasts, "a list's menu");
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(qGray(menu.ground.rgb()) >= 200, qPrintable(menu.ground.name()));
+        }
+        {
+            // Every item enabled, as a disabled one need not read at 4.5:1: something to undo and
+            // to redo, part of the text ("100" again) selected, something on the clipboard.
+            auto* box = control<QLineEdit>(form1, "Text1");
+            retype(box, "100");
+            retype(box, "123");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            box->setSelection(0, 1);
+            QApplication::clipboard()->setText("4");
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                      box->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box, &request);
+            const QPointer<QWidget> menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            requireReadable(textContrasts(menu), "a text box's menu");
+            if (QTest::currentTestFailed())
+                return;
+            requireLightGround(menu, "a text box's menu");
+            if (QTest::currentTestFailed())
+                return;
+            menu->close();
+            QTRY_VERIFY(!menu);
+        }
+        // Too long for its box: shortened, with the whole number as its tooltip.
+        auto* shortened = control<ResultLabel>(form1, "Ry");
+        shortened->setText("-0,000269832698470452269832698470452");
+        QVERIFY(shortened->paintedText() != shortened->text());
+        const QPoint at = shortened->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, shortened->mapToGlobal(at));
+        QApplication::sendEvent(shortened, &help);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->inherits("QTipLabel") && window->isVisible())
+                    return window;
+            return static_cast<QWidget*>(nullptr);
+        }()));
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        requireReadable(textContrasts(tip), "a result's tooltip");
+        if (QTest::currentTestFailed())
+            return;
+        requireLightGround(tip, "a result's tooltip");
+        if (QTest::currentTestFailed())
+            return;
+        QToolTip::hideText();
     }
 };
 

@@ -154,14 +154,18 @@ const QList<Gesture>& gestures() {
          [](QListWidget* list) { typeText(focused(), list->item(1)->text().left(1)); }, row(1),
          Runs::onChange},
         {"Space on the selected entry", 1, [](QListWidget*) { key(Qt::Key_Space); }, row(1),
+         Runs::always},
+        {"Enter on the selected entry", 1, [](QListWidget*) { key(Qt::Key_Return); }, row(1),
+         Runs::always},
+        {"keypad Enter on the selected entry", 1,
+         [](QListWidget*) { key(Qt::Key_Enter, Qt::KeypadModifier); }, row(1), Runs::always},
+        {"Enter with nothing selected", -1, [](QListWidget*) { key(Qt::Key_Return); }, row(-1),
          Runs::onChange},
+        {"Shift+Enter on the selected entry", 1,
+         [](QListWidget*) { key(Qt::Key_Return, Qt::ShiftModifier); }, row(1), Runs::onChange},
         {"Ctrl+Space on the selected entry", 1,
          [](QListWidget*) { key(Qt::Key_Space, Qt::ControlModifier); }, row(1), Runs::onChange},
-        {"Ctrl+Down then Space", 0,
-         [](QListWidget*) {
-             key(Qt::Key_Down, Qt::ControlModifier);
-             key(Qt::Key_Space);
-         },
+        {"Ctrl+Down", 0, [](QListWidget*) { key(Qt::Key_Down, Qt::ControlModifier); },
          [](const QListWidget* list) { return list->currentRow(); }, Runs::onChange},
     };
     return all;

@@ -1,8 +1,8 @@
 // A box or a menu runs a nested event loop, which lets every event through, a close of its own
-// window included. Whatever way that window is closed while an input box, the message box or a
-// result's context menu is open, the loop ends, the window goes only after its handler has
-// returned, no box is left open, and the program still converts and runs the self-check. Run in
-// the sanitizer build, a window destroyed under its handler is a use after free.
+// window included. Whatever way that window is closed while an input box, the message box, a
+// result's context menu or a list's context menu is open, the loop ends, the window goes only after
+// its handler has returned, no box is left open, and the program still converts and runs the
+// self-check. Run in the sanitizer build, a window destroyed under its handler is a use after free.
 
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/WindowTesting.h"
@@ -26,7 +26,11 @@ using namespace quenlor::testing;
 
 namespace {
 
-enum class Loop { InputBox, MessageBox, ContextMenu };
+enum class Loop { InputBox, MessageBox, ContextMenu, ListMenu };
+
+bool isMenu(Loop loop) {
+    return loop == Loop::ContextMenu || loop == Loop::ListMenu;
+}
 
 enum class Closing {
     CloseEventToWindow,    // as the window system delivers a close request
@@ -48,11 +52,11 @@ void accept(QInputDialog* box) {
 
 // The box or menu of the loop, once it is open.
 QWidget* openLoopWidget(Loop loop) {
-    QWidget* widget = loop == Loop::ContextMenu ? QApplication::activePopupWidget()
-                                                : QApplication::activeModalWidget();
+    QWidget* widget =
+        isMenu(loop) ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
     const bool right = (loop == Loop::InputBox && qobject_cast<QInputDialog*>(widget)) ||
                        (loop == Loop::MessageBox && qobject_cast<QMessageBox*>(widget)) ||
-                       (loop == Loop::ContextMenu && qobject_cast<QMenu*>(widget));
+                       (isMenu(loop) && qobject_cast<QMenu*>(widget));
     return right && widget->isVisible() ? widget : nullptr;
 }
 
@@ -104,7 +108,7 @@ struct ClosedUnderLoop {
 };
 
 Form ownerOf(Loop loop) {
-    return loop == Loop::ContextMenu ? Form::Conversion : Form::SelfCheck;
+    return isMenu(loop) ? Form::Conversion : Form::SelfCheck;
 }
 
 // Opens the window of the loop, and another one unless the window is to be the last.
@@ -170,6 +174,11 @@ ClosedUnderLoop closeUnderLoop(const QPointer<FormWindow>& owner, Loop loop, Clo
             const QPoint at = result->rect().center();
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
             QApplication::sendEvent(result, &event);
+        } else if (loop == Loop::ListMenu) {
+            auto* list = control<QListWidget>(owner, "List1");
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    list->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(list, &event);
         } else {
             QTest::mouseClick(control<QPushButton>(owner, "Command1"), Qt::LeftButton);
             if (owner)
@@ -196,7 +205,8 @@ void addLoopsAndClosings(bool selfCheckOnly) {
     QTest::addColumn<Closing>("closing");
     const std::pair<Loop, const char*> loops[] = {{Loop::InputBox, "input box"},
                                                   {Loop::MessageBox, "message box"},
-                                                  {Loop::ContextMenu, "context menu"}};
+                                                  {Loop::ContextMenu, "context menu"},
+                                                  {Loop::ListMenu, "list's menu"}};
     const std::pair<Closing, const char*> closings[] = {
         {Closing::CloseEventToWindow, "close event to the window"},
         {Closing::BoxAndWindowInOneTurn, "box and window in one turn"},

@@ -60,6 +60,39 @@ private slots:
         QCOMPARE(clientPlace(available, client, frame), place);
     }
 
+    // After a change of screen: a frame wholly on the area stays, one partly off it moves only as
+    // far as it must, one larger than the area along a side goes to that side's start.
+    void leastMoveOntoTheArea_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("place");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("wholly on it") << screen << QRect(100, 100, 650, 570) << QPoint(100, 100);
+        QTest::newRow("touching the bottom right corner")
+            << screen << QRect(630, 454, 650, 570) << QPoint(630, 454);
+        // 1280 - 650 = 630, 1024 - 570 = 454.
+        QTest::newRow("past the bottom right corner")
+            << screen << QRect(800, 600, 650, 570) << QPoint(630, 454);
+        QTest::newRow("past the right edge only")
+            << screen << QRect(700, 300, 650, 570) << QPoint(630, 300);
+        QTest::newRow("past the top left corner")
+            << screen << QRect(-50, -20, 650, 570) << QPoint(0, 0);
+        QTest::newRow("area off the corner")
+            << QRect(64, 24, 1216, 1000) << QRect(10, 500, 300, 200) << QPoint(64, 500);
+        QTest::newRow("wider than the area")
+            << screen << QRect(200, 100, 1300, 500) << QPoint(0, 100);
+        QTest::newRow("taller than the area")
+            << screen << QRect(300, 50, 400, 1100) << QPoint(300, 0);
+        QTest::newRow("as large as the area")
+            << screen << QRect(10, 10, 1280, 1024) << QPoint(0, 0);
+    }
+    void leastMoveOntoTheArea() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, place);
+        QCOMPARE(leastMoveOnto(available, frame), place);
+    }
+
     void placeReportedWhileSettlingIsCorrected() {
         ShownWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(&window.form));

@@ -4,8 +4,9 @@
 # window manager reports it, on the work area. Then the angle strip's results row of Form1, below
 # the first view where the window is limited to the screen, must come into view once the wheel
 # has scrolled the window's client area down: the row, as the window draws it on a display large
-# enough for the whole window, is looked for in a picture of the scrolled window.
-# Usage: screen_fit_smoke_test.sh PROGRAM SCREEN SCALE
+# enough for the whole window, is looked for in a picture of the scrolled window. Scrolled back
+# up, it must come into view again when Tab takes the focus to the sine's list.
+# Usage: screen_fit_smoke_test.sh PROGRAM SCREEN SCALE [focus]
 set -euo pipefail
 program=$1
 screen=$2
@@ -83,8 +84,9 @@ row_match() {
     import -window "$form1" "$pictures/shown.png"
     convert "$pictures/shown.png" -crop "${row_width}x100000+${row_left}+0" +repage \
         "$pictures/column.png"
-    compare -metric RMSE -subimage-search "$pictures/column.png" "$pictures/row.png" null: 2>&1 |
-        sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p' | head -n1
+    # compare's status tells only whether the pictures differ.
+    { compare -metric RMSE -subimage-search "$pictures/column.png" "$pictures/row.png" null: 2>&1 ||
+        true; } | sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p' | head -n1
 }
 
 echo "angle results row before scrolling: $(row_match)"
@@ -98,3 +100,19 @@ after=$(row_match)
 echo "angle results row after scrolling down: $after"
 awk -v after="$after" 'BEGIN {exit !(after < 0.02)}' ||
     fail "the angle strip's results do not come into view"
+
+# Back up, then with the keyboard alone from the first text box to the sine's list: its results
+# row comes into view with it. Only where the window is limited in height (FOCUS given).
+[ "${4:-}" = focus ] || exit 0
+for _ in $(seq 30); do xdotool click 4; done
+sleep 0.5
+before=$(row_match)
+echo "angle results row scrolled back up: $before"
+awk -v before="$before" 'BEGIN {exit !(before >= 0.02)}' ||
+    fail "the angle strip's results are in view before the focus reaches them"
+xdotool key --window "$form1" --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab
+sleep 0.5
+focused=$(row_match)
+echo "angle results row with the sine's list focused: $focused"
+awk -v focused="$focused" 'BEGIN {exit !(focused < 0.02)}' ||
+    fail "the angle strip's results do not come into view with the focus"

@@ -2,10 +2,11 @@
 # The work area changes while the screen keeps its size, under a window manager (openbox) on a
 # virtual display of 1280×1024: a desktop panel appears, grows, moves to another edge and goes,
 # reserving its edge of the screen as a taskbar does. A window the change leaves wholly on the
-# work area keeps its place; one it leaves partly off is placed again, centred on the new area;
-# one the area is too small for is limited to it, and takes its own size again, placed anew,
-# once there is room. A question's box that the change leaves off the area comes back onto it and still takes
-# its answer.
+# work area keeps its place; one it leaves partly off moves by the least distance that puts it
+# wholly on the new area; one the area is too small for is limited to it, and takes its own size
+# again once there is room; each goes back to where it was before the first change once it fits
+# there again. A question's box that the change leaves off the area comes back onto it and still
+# takes its answer.
 # Usage: work_area_smoke_test.sh PROGRAM DOCK_PANEL
 set -euo pipefail
 program=$1
@@ -69,13 +70,30 @@ expect_centred() {
     frame_centred_on_work_area "$1" || fail "$2: the window is not centred on the work area"
 }
 
+# Waits at most five seconds for the window's frame's top-left corner to be at X Y, a pixel either
+# way for the rounding of a scale factor; says where it lies. Usage: expect_frame_at ID X Y WHAT
+expect_frame_at() {
+    local fx fy
+    for _ in $(seq 25); do
+        read -r fx fy _ _ < <(frame_geometry "$1")
+        [ "${fx}" -ge $(($2 - 1)) ] && [ "${fx}" -le $(($2 + 1)) ] &&
+            [ "${fy}" -ge $(($3 - 1)) ] && [ "${fy}" -le $(($3 + 1)) ] && break
+        sleep 0.2
+    done
+    echo "$4: frame $(frame_geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
+        "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
+    [ "${fx}" -ge $(($2 - 1)) ] && [ "${fx}" -le $(($2 + 1)) ] &&
+        [ "${fy}" -ge $(($3 - 1)) ] && [ "${fy}" -le $(($3 + 1)) ] ||
+        fail "$4: the frame is at $fx,$fy, not at $2,$3"
+}
+
 start_virtual_display 1280x1024
 start_window_manager
 start_program
 
 form1=$(wait_for_window "$form1_title")
 expect_centred "$form1" "Form1 on the whole screen"
-read -r _ _ width height < <(frame_geometry "$form1")
+read -r home_x home_y width height < <(frame_geometry "$form1")
 placed=$(frame_geometry "$form1")
 
 # A panel clear of the window: the window stays where it is.
@@ -86,38 +104,39 @@ sleep 1
     fail "Form1 moved from $placed to $(frame_geometry "$form1") though it stayed on the work area"
 echo "Form1 with a panel clear of it: stays at $placed"
 
-# The panel grows over the window's lower edge: placed again on what is left.
+# The panel grows over the window's lower edge: moved up just enough, and no further.
 reserve 0 0 0 400 0 0 0 0 0 0 0 1279
 expect_work_area 0 0 1280 624
-expect_centred "$form1" "Form1 over a panel grown to 400"
+expect_frame_at "$form1" "$home_x" $((624 - height)) "Form1 over a panel grown to 400"
 
 # Grown further, it leaves less height than the window has: limited to the area's height.
 reserve 0 0 0 500 0 0 0 0 0 0 0 1279
 expect_work_area 0 0 1280 524
-expect_centred "$form1" "Form1 over a panel grown to 500"
+expect_frame_at "$form1" "$home_x" 0 "Form1 over a panel grown to 500"
 read -r _ _ _ limited < <(frame_geometry "$form1")
 [ "$limited" -eq 524 ] || fail "Form1's frame is $limited high on a work area 524 high"
 
-# Shrunk back, it leaves room for the whole window again: the window takes its own size, and is
-# placed again for it.
+# Shrunk back, it leaves room for the whole window again: the window takes its own size, as near
+# its first place as the area allows.
 reserve 0 0 0 400 0 0 0 0 0 0 0 1279
 expect_work_area 0 0 1280 624
-expect_centred "$form1" "Form1 over a panel shrunk back to 400"
+expect_frame_at "$form1" "$home_x" $((624 - height)) "Form1 over a panel shrunk back to 400"
 read -r _ _ w h < <(frame_geometry "$form1")
 [ "$w $h" = "$width $height" ] || fail "Form1's frame is ${w}x$h, not ${width}x$height as before"
 
 # Moved to the left edge, it leaves less width than the window has (openbox lets a panel take
-# half the screen at most): limited across instead, and
-# as high as before.
+# half the screen at most): limited across instead, as high as before and at its first height.
 reserve 639 0 0 0 0 1023 0 0 0 0 0 0
 expect_work_area 639 0 641 1024
-expect_centred "$form1" "Form1 beside a panel moved to the left"
+expect_frame_at "$form1" 639 "$home_y" "Form1 beside a panel moved to the left"
 read -r _ _ limited _ < <(frame_geometry "$form1")
 [ "$limited" -eq 641 ] || fail "Form1's frame is $limited wide on a work area 641 wide"
 
-# The panel goes: the window takes its own size again, centred on the whole screen.
+# The panel goes: the window takes its own size again, back at its first place, centred on the
+# whole screen.
 stop_background panel_pid
 expect_work_area 0 0 1280 1024
+expect_frame_at "$form1" "$home_x" "$home_y" "Form1 once the panel has gone"
 expect_centred "$form1" "Form1 once the panel has gone"
 read -r _ _ w h < <(frame_geometry "$form1")
 [ "$w $h" = "$width $height" ] || fail "Form1's frame is ${w}x$h, not ${width}x$height as before"

@@ -4,6 +4,7 @@
 #include "forms/FormStyle.h"
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
+#include "forms/ResultPanel.h"
 #include "ui/PanelResults.h"
 
 #include <QLineEdit>
@@ -114,6 +115,7 @@ void addPanel(FormWindow& window, const Panel& panel, const NumberLocale& locale
     for (const CaptionedResult& row : panel.results)
         results.push_back(window.addResultLabel(row.result, window.addLabel(row.caption)));
     nameAfterCaption(title, {textBox, list});
+    new ResultPanel(textBox, list, results);
     computeOnPick(list, textBox, std::move(results), panel.compute, locale);
 }
 

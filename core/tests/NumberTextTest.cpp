@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace quenlor {
@@ -77,7 +78,30 @@ TEST(LeadingNumber, ReadsTheLeadingRunWithPointOrTheLocalesSeparator) {
         {"1,000",               1,       1,         1},
         {"1.000,5",             1,       1,         1},
         {"1 000,5",             1000,    1000.5,    1000.5},
-        {"1\u00A0000,5",        1,       1,         1},
+        {"1,000\u00A0",         1,       1,         1},
+        // Pasted: no-break spaces are blanks, the printed minus sign is "-"; no other character
+        // of either kind is.
+        {"1\u00A0000",          1000,    1000,      1000},
+        {"1\u00A0000,5",        1000,    1000.5,    1000.5},
+        {"1\u202F000,5",        1000,    1000.5,    1000.5},
+        {"\u00A0\u202F7\u00A0",  7,       7,         7},
+        {"1\u00A0,\u202F5",     1,       1.5,       1.5},
+        {"\u22120,5",           -0.0,    -0.5,      -0.5},
+        {"\u22120.5",           -0.5,    -0.5,      -0.5},
+        {"\u2212 4\u00A02",     -42,     -42,       -42},
+        {"\u00A0\u2212\u202F3", -3,      -3,        -3},
+        {"1e\u22123",           0.001,   0.001,     0.001},
+        {"2,5E\u22122",         2,       0.025,     0.025},
+        {"\u2212\u22121",       0,       0,         0},
+        {"-\u22121",            0,       0,         0},
+        {"\u2212",              0,       0,         0},
+        {"5\u2212",             5,       5,         5},
+        {"\u20135",             0,       0,         0},
+        {"\u20125",             0,       0,         0},
+        {"1\u20095",            1,       1,         1},
+        {"1\u30005",            1,       1,         1},
+        {"\xE2\x88" "5",        0,       0,         0},
+        {"1\xC2 5",             1,       1,         1},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -147,6 +171,45 @@ TEST(StrictNumber, AcceptsOnlyAWholeNumberOfTheLocale) {
     };
     for (const auto& c : failures) {
         EXPECT_FALSE(strictNumber(c.text, c.locale).has_value()) << '"' << c.text << '"';
+    }
+}
+
+// One expected value per locale, nullopt for a failure.
+struct StrictCase {
+    const char* text;
+    std::optional<double> enUS;
+    std::optional<double> ruRU;
+    std::optional<double> deDE;
+};
+
+TEST(StrictNumber, TrimsNoBreakSpacesAndReadsThePrintedMinusSign) {
+    const std::nullopt_t fails = std::nullopt;
+    // clang-format off
+    const StrictCase cases[] = {
+        // text                         en_US    ru_RU     de_DE
+        {"\u221290",                    -90,     -90,      -90},
+        {"\u00A090\u202F",              90,      90,       90},
+        {"\u202F \u00A090 \u00A0",      90,      90,       90},
+        {"\u00A0\u22121\u00A0000,5\u202F", fails, -1000.5,  fails},
+        {"\u22121.000,5",               fails,   fails,    -1000.5},
+        {"1e\u22122",                   0.01,    0.01,     0.01},
+        {"+\u22121",                    fails,   fails,    fails},
+        {"\u2212\u22121",               fails,   fails,    fails},
+        {"\u2212",                      fails,   fails,    fails},
+        {"\u00A0",                      fails,   fails,    fails},
+        {"\u2212\u00A01",               fails,   fails,    fails},
+        {"1\u202F000",                  fails,   fails,    fails},
+        {"9\u00A00",                    fails,   90,       fails},
+        {"\u201390",                    fails,   fails,    fails},
+        {"\u200990",                    fails,   fails,    fails},
+        {"90\u2212",                    fails,   fails,    fails},
+        {"\t90\u00A0",                  fails,   fails,    fails},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(strictNumber(c.text, pointLocale), c.enUS) << '"' << c.text << "\" in en_US";
+        EXPECT_EQ(strictNumber(c.text, commaLocale), c.ruRU) << '"' << c.text << "\" in ru_RU";
+        EXPECT_EQ(strictNumber(c.text, commaDotLocale), c.deDE) << '"' << c.text << "\" in de_DE";
     }
 }
 

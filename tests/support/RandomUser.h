@@ -71,6 +71,7 @@ private:
     QString runQuiz();
     QString toggleFormulaSheet();
     std::size_t randomPanel();
+    void noteKeyboardClick(const QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     // The expectations (RandomUserExpectations.cpp).
     void checkMenuTarget(const FormWindow* window, const QString& item);
@@ -90,7 +91,8 @@ private:
     // What each list of Form1 should show: its selected row and the text its box held at its
     // last pick. A pick is a change of the selection, seen from the list's selection model even
     // when an action ends on the row it started from (noted in changedSelection), or a click on
-    // the row already selected, which the action that clicked notes in clickedSelected.
+    // the row already selected, by the mouse or the keyboard, which the action that clicked notes
+    // in clickedSelected.
     struct PanelPick {
         int row = -1;
         QString text;

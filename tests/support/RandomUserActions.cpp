@@ -127,7 +127,8 @@ QString RandomUser::clickInList() {
 
 QString RandomUser::pressListKey() {
     FormWindow* window = shown(Form::Conversion);
-    auto* list = control<PickList>(window, conversionPanels()[randomPanel()].list);
+    const std::size_t panel = randomPanel();
+    auto* list = control<PickList>(window, conversionPanels()[panel].list);
     static const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*> keys[] = {
         {Qt::Key_Up, Qt::NoModifier, "Up"},
         {Qt::Key_Down, Qt::NoModifier, "Down"},
@@ -154,8 +155,31 @@ QString RandomUser::pressListKey() {
         return QStringLiteral("type \"%1\" in %2").arg(letter, list->objectName());
     }
     const auto& [key, modifiers, name] = keys[below(static_cast<int>(std::size(keys)))];
+    noteKeyboardClick(list, key, modifiers);
     QTest::keyClick(list, key, modifiers);
     return QStringLiteral("%1 in %2").arg(QLatin1String(name), list->objectName());
+}
+
+// Space or Enter on a list's selected entry, and Enter in a panel's text box while its list has
+// a selected entry, click that entry.
+void RandomUser::noteKeyboardClick(const QWidget* target, Qt::Key key,
+                                   Qt::KeyboardModifiers modifiers) {
+    const FormWindow* window = navigator->window(Form::Conversion);
+    if (!window || modifiers != Qt::NoModifier)
+        return;
+    for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
+        const auto* list = control<PickList>(window, conversionPanels()[i].list);
+        if (list->selectedRow() < 0)
+            continue;
+        const bool onSelected =
+            !list->currentIndex().isValid() || list->currentIndex().row() == list->selectedRow();
+        const bool listClick =
+            target == list && (key == Qt::Key_Return || (key == Qt::Key_Space && onSelected));
+        const bool boxClick = target == control<QLineEdit>(window, conversionPanels()[i].textBox) &&
+                              key == Qt::Key_Return;
+        if (listClick || boxClick)
+            clickedSelected.push_back(i);
+    }
 }
 
 QString RandomUser::pressKeyInWindow() {
@@ -180,6 +204,7 @@ QString RandomUser::pressKeyInWindow() {
     const QString description =
         QStringLiteral("%1 on %2 in %3")
             .arg(QLatin1String(name), target->objectName(), window->objectName());
+    noteKeyboardClick(target, key, modifiers);
     QTest::keyClick(target, key, modifiers);
     return description;
 }

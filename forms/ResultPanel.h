@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <vector>
+
+class QContextMenuEvent;
+class QLineEdit;
+class QMenu;
+
+namespace quenlor {
+
+class PickList;
+class ResultLabel;
+
+// What the keyboard and the list's context menu do with a panel: its text box, its list and the
+// result labels the list fills. Enter in the text box is a click on the list's selected entry.
+// Ctrl+C in the list, or "Копировать результаты" from its context menu (by the mouse, the menu
+// key or Shift+F10), copies the panel's results, one line per result, its caption and its value
+// separated by a tab, in the order shown: a two-column table for a spreadsheet or a word
+// processor. Before the first pick nothing is copied. The text box's own menu takes the forms'
+// colours.
+class ResultPanel : public QObject {
+    Q_OBJECT
+
+public:
+    ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results);
+
+    // The panel a list belongs to, if any.
+    static const ResultPanel* of(const QWidget* list);
+
+    // The lines copied, empty while a result has no value.
+    QString resultTable() const;
+    void copyResults() const;
+    // The list and its result rows, in the coordinates of the list's parent.
+    QRect area() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openMenu(const QPoint& globalPos);
+    QPoint keyboardMenuPos() const;
+
+    PickList* const list;
+    const std::vector<ResultLabel*> results;
+    QPointer<QMenu> menu;
+};
+
+} // namespace quenlor

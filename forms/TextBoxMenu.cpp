@@ -1,0 +1,26 @@
+#include "forms/TextBoxMenu.h"
+
+#include "forms/FormPalette.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace quenlor {
+
+TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox(textBox) {
+    textBox->installEventFilter(this);
+}
+
+// As the text box opens it itself: popped up, not run in a loop of its own, and gone once closed.
+bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != textBox || event->type() != QEvent::ContextMenu)
+        return false;
+    QMenu* menu = textBox->createStandardContextMenu();
+    menu->setPalette(formPalette());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+}
+
+} // namespace quenlor

@@ -1,0 +1,106 @@
+// A laptop's screen of 1366 × 768 at scale 1.5, too small for Form1, which scrolls there: with
+// the keyboard alone, each control that takes the focus is scrolled wholly into view, and with a
+// list focused so are its panel's results, caption and value, down to the angle strip's.
+
+#include "forms/ResultLabel.h"
+#include "tests/support/ConversionPanels.h"
+#include "tests/support/OffscreenWarnings.h"
+#include "tests/support/WindowTesting.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <memory>
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+QScrollArea* scrollerOf(const FormWindow* window) {
+    return qobject_cast<QScrollArea*>(window->centralWidget());
+}
+
+// Whether the scroll area's viewport shows the whole of a control.
+bool whollyShown(const QScrollArea* scroller, const QWidget* control) {
+    const QWidget* view = scroller->viewport();
+    return QRect(QPoint(0, 0), view->size())
+        .contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
+}
+
+} // namespace
+
+class FocusScrollTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Navigator> navigator;
+
+private slots:
+    void initTestCase() {
+        dropUnsupportedFeatureWarnings();
+        // 1366 × 768 device pixels at 1.5: 910⅔ × 512, rounded either way.
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QVERIFY2((screen.width() == 910 || screen.width() == 911) && screen.height() == 512,
+                 qPrintable(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height())));
+    }
+    void init() {
+        navigator = std::make_unique<Navigator>();
+        navigator->show(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowActive(navigator->window(Form::Conversion)));
+    }
+    void cleanup() { navigator.reset(); }
+
+    // From the first text box, Tab after Tab, round to it again; at each list its results, from
+    // the view where the control before it left the window.
+    void focusAndResultsScrollIntoView() {
+        FormWindow* window = navigator->window(Form::Conversion);
+        QScrollArea* scroller = scrollerOf(window);
+        QVERIFY(scroller);
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        control<QLineEdit>(window, "Text1")->setFocus(Qt::TabFocusReason);
+        const QStringList order{"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",
+                                "List2", "Text5", "sinco", "Text6", "arco",  "Text1"};
+        for (const QString& name : order) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), name);
+            QVERIFY2(whollyShown(scroller, focused), qPrintable(name));
+            if (name.startsWith("Text")) {
+                QTest::keyClick(focused, Qt::Key_Tab);
+                continue;
+            }
+            for (const QString& result : conversionPanel(name).labels) {
+                auto* label = control<ResultLabel>(window, result);
+                QVERIFY2(whollyShown(scroller, label), qPrintable(name + ": " + result));
+                QVERIFY2(whollyShown(scroller, label->captionLabel()),
+                         qPrintable(name + ": caption of " + result));
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    }
+
+    // Back up from the bottom, Shift+Tab after Shift+Tab: each list's results come with it.
+    void backwardsToo() {
+        FormWindow* window = navigator->window(Form::Conversion);
+        QScrollArea* scroller = scrollerOf(window);
+        QVERIFY(scroller);
+        control<QWidget>(window, "arco")->setFocus(Qt::TabFocusReason);
+        const QStringList order{"arco",  "Text6", "sinco", "Text5", "List2", "Text2",
+                                "List4", "Text4", "List3", "Text3", "List1"};
+        for (const QString& name : order) {
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(focused->objectName(), name);
+            QVERIFY2(whollyShown(scroller, focused), qPrintable(name));
+            if (!name.startsWith("Text"))
+                for (const QString& result : conversionPanel(name).labels)
+                    QVERIFY2(whollyShown(scroller, control<QWidget>(window, result)),
+                             qPrintable(name + ": " + result));
+            QTest::keyClick(focused, Qt::Key_Backtab);
+        }
+    }
+};
+
+QTEST_MAIN(FocusScrollTest)
+#include "FocusScrollTest.moc"
