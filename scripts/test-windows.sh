@@ -58,10 +58,11 @@ cleanup() {
 trap cleanup EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-# Makes a fresh prefix in the scratch folder.
+# Makes a fresh prefix in the scratch folder, as a Windows installation of the locale given
+# (C.UTF-8 unless given): Wine takes its regional settings from the locale it is made in.
 new_prefix() {
     export WINEPREFIX=$work/prefix-$1
-    wineboot --init >/dev/null 2>&1
+    LANG=${2:-C.UTF-8} LC_ALL=${2:-C.UTF-8} wineboot --init >/dev/null 2>&1
     wineserver --wait
 }
 
@@ -71,7 +72,11 @@ tests_dir=$build_dir/tests
 cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/scripts/wine-emulator-windows.sh"
 cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
+# The suites run in a prefix made in the C locale and, those run in ru_RU, in one made in ru_RU:
+# a Russian Windows, with its decimal comma (see scripts/wine-emulator-windows.sh).
+new_prefix suites-ru_RU ru_RU.UTF-8
 new_prefix suites
+export QUENLOR_WINE_PREFIX=$WINEPREFIX
 # The suites find Qt and the compiler's libraries on WINEPATH, the offscreen platform among
 # Qt's plugins, and on that platform the shipped faces in QT_QPA_FONTDIR.
 runtime_dirs=$(for dll in libstdc++-6.dll libwinpthread-1.dll libssp-0.dll; do
@@ -117,7 +122,7 @@ changes() {
 
 start_virtual_display
 start_window_manager
-new_prefix install
+new_prefix install ru_RU.UTF-8
 snapshot "$work/before"
 say "Installing silently"
 check "the silent install ends with 0" wine "$installer" /S
@@ -243,7 +248,7 @@ check "the uninstall left nothing but Wine's bookkeeping" test -z "$left"
 say "Running the portable zip from a folder of its own"
 stop_window_manager
 stop_virtual_display
-new_prefix portable
+new_prefix portable ru_RU.UTF-8
 stick=$work/stick
 mkdir -p "$stick"
 unzip -q "$portable_zip" -d "$stick"
