@@ -2,11 +2,13 @@
 #include "app/ProgramIdentity.h"
 #include "app/QtTranslations.h"
 #include "app/SessionEnd.h"
+#include "app/ShippedFaces.h"
 #include "forms/DeferredIconStyle.h"
 #include "forms/FormStyle.h"
 #include "ui/Navigator.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,8 +32,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
-    QApplication::setStyle(new quenlor::DeferredIconStyle);
+    // One style on every system, so that the windows look the same everywhere: Windows' own
+    // style would make the list rows taller and cut the lists' last rows.
+    auto* style = new quenlor::DeferredIconStyle;
+    style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(style);
     quenlor::loadQtTranslations();
+    quenlor::addShippedFaces();
     // Set before any widget is built, so that no control lays its text out in a face the
     // windows never show; the question and message boxes and the menus take it too.
     QApplication::setFont(quenlor::formFont());

@@ -6,10 +6,13 @@
 namespace quenlor {
 namespace {
 
-// The first of the families that is installed and has Cyrillic letters, or an empty text.
+// The first of the families that is installed, scales and has Cyrillic letters, or an empty text.
+// Windows' "MS Sans Serif" is a bitmap face of a few sizes only: at any other scale it would be
+// drawn in the wrong size or not at all.
 QString firstCyrillicFamily(const QStringList& families) {
     for (const QString& family : families)
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic) &&
+            QFontDatabase::isSmoothlyScalable(family))
             return family;
     return {};
 }
@@ -43,6 +46,9 @@ QFont fontOf(const QString& family, qreal pointSize, bool bold) {
     QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    // Hinted only vertically, as the usual Linux desktops draw text, so that a text takes the same
+    // width on every system: full hinting rounds each letter's advance to whole pixels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -18,6 +18,7 @@ declare -A may_use=(
     [selfcheck/tests]="selfcheck forms core testsupport"
     [ui]="selfcheck forms core"
     [app]="ui selfcheck forms core"
+    [app/tests]="app ui selfcheck forms core testsupport"
     [tests]="app ui selfcheck forms core testsupport"
     [fuzz]="core"
     [bench]="core"

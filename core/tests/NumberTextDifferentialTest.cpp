@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace quenlor {
 namespace {
@@ -53,11 +55,82 @@ TEST(NumberTextDifferential, MatchesPrintfAroundTheFormBoundaries) {
     }
 }
 
+// What strtod in the "C" locale gives for a text of optional sign, digits, "." and exponent, as
+// the C standard defines it, whatever C library the test runs on: the longest leading number,
+// correctly rounded; +0 when there is none, the sign included ("-." reads as +0 with glibc and
+// as -0 with Windows' C library); an infinity past the largest double and a zero below the
+// smallest. The digits are read by from_chars, which the C++ library does itself.
+double strtodReference(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument)
+        return 0.0;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value as it was; the number's order tells which end it passed.
+        const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
+        const std::size_t exponentAt = number.find_first_of("eE");
+        const std::string_view mantissa = number.substr(0, exponentAt);
+        int exponent = 0;
+        if (exponentAt != std::string_view::npos) {
+            std::string_view digits = number.substr(exponentAt + 1);
+            const bool negativeExponent = digits.front() == '-';
+            if (digits.front() == '-' || digits.front() == '+')
+                digits.remove_prefix(1);
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+            exponent = negativeExponent ? -exponent : exponent;
+        }
+        // The order of the first significant digit: digits before the point, or minus the zeros
+        // after it.
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_not_of("0.");
+        const long order = first < point ? static_cast<long>(point - first)
+                                         : -static_cast<long>(first - point - 1);
+        value = order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+TEST(StrtodReference, ReadsAsTheCStandardSays) {
+    const struct {
+        const char* text;
+        double value;
+        bool negative;
+    } cases[] = {
+        {"-.", 0.0, false},
+        {"-", 0.0, false},
+        {"+,5", 0.0, false},
+        {"-0", 0.0, true},
+        {"-0.e5", 0.0, true},
+        {"+12.5e1x", 125.0, false},
+        {"7.", 7.0, false},
+        {".25", 0.25, false},
+        {"3e", 3.0, false},
+        {"3e+", 3.0, false},
+        {"1.5.5", 1.5, false},
+        {"-2,5", -2.0, true},
+        {"1e309", HUGE_VAL, false},
+        {"-00012e699", -HUGE_VAL, true},
+        {"0.0001e-320", 0.0, false},
+        {"-1e-400", 0.0, true},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324, false},
+        {"0.1", 0.1, false},
+        {"179769313486231570000000e285", 1.7976931348623157e308, false},
+    };
+    for (const auto& c : cases) {
+        const double read = strtodReference(c.text);
+        EXPECT_EQ(read, c.value) << c.text;
+        EXPECT_EQ(std::signbit(read), c.negative) << c.text;
+    }
+}
+
 // Numeric texts of the forms a pupil types, with "." or "," as the decimal mark and sometimes a
-// second mark behind, read against strtod. The test runs in the "C" locale, so strtod reads "."
-// as the decimal point and stops at ","; where the locale's separator is "," too, strtod is
-// given the text with every "," spelled "." (its first mark is then the point, and a second
-// ends the number, as in the reader).
+// second mark behind, read against strtod's reading of them. That reads "." as the decimal
+// point and stops at ","; where the locale's separator is "," too, it is given the text with
+// every "," spelled "." (its first mark is then the point, and a second ends the number, as in
+// the reader).
 TEST(LeadingNumberDifferential, MatchesStrtodOnGeneratedTexts) {
     std::mt19937_64 random(42);
     auto digits = [&](int maxCount) {
@@ -105,7 +178,7 @@ TEST(LeadingNumberDifferential, MatchesStrtodOnGeneratedTexts) {
             {"de_DE", testing::commaDotLocale, pointed},
         };
         for (const auto& reading : readings) {
-            const double expected = std::strtod(reading.strtodText.c_str(), nullptr);
+            const double expected = strtodReference(reading.strtodText);
             const double actual = leadingNumber(text, reading.locale);
             ASSERT_EQ(actual, expected) << text << " in " << reading.name;
             ASSERT_EQ(std::signbit(actual), std::signbit(expected))

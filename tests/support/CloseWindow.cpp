@@ -2,25 +2,11 @@
 // smoke test runs without a window manager, so it sends the request itself. Requests for several
 // windows go out in one flush, as when the desktop closes all windows at once.
 
-#include <cstdint>
+#include "tests/support/XcbAtom.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return value;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {

@@ -4,25 +4,16 @@
 // ended; the tests move or grow it by setting its reservation anew.
 // Usage: dock_panel top|bottom|left|right THICKNESS
 
+#include "tests/support/XcbAtom.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return value;
-}
 
 struct Panel {
     std::int16_t x, y;

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Builds Quenlor for 64-bit Windows on a Debian machine and writes two artefacts to
+# build/windows/dist: a Russian installer (quenlor-<version>-setup.exe) and a portable zip
+# (quenlor-<version>-windows.zip).
+#
+# It installs the Debian packages it needs (MinGW-w64, NSIS, the host Qt, ...), builds Qt's base
+# module for MinGW once from Debian's own source package of the host's Qt version, and keeps it
+# in ${XDG_CACHE_HOME:-~/.cache}/quenlor-windows, outside the work tree, so later runs take
+# seconds. Uses sudo when not run as root.
+#
+#   bash scripts/build-windows.sh            everything
+#   bash scripts/build-windows.sh --qt-only  only the packages and Qt for Windows
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cache_dir=${XDG_CACHE_HOME:-$HOME/.cache}/quenlor-windows
+build_dir=$source_dir/build/windows
+jobs=${QUENLOR_WINDOWS_JOBS:-8}
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+
+say() { printf '== %s\n' "$*"; }
+
+install_packages() {
+    local packages=(
+        # The cross compiler, its threads variant with std::thread, and Windows' resource compiler.
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+        cmake ninja-build perl python3 dpkg-dev
+        # The host Qt: its tools (moc, rcc, uic) drive the Windows build, and the build-time
+        # picture renderer runs with it.
+        qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
+        # Qt's own Russian texts (box buttons, context menus): the .qm files are the same on
+        # every system.
+        qt6-translations-l10n
+        # The faces that ship with the program, with their licences.
+        fonts-liberation fonts-fantasque-sans
+        # The icon file, the installer, the zip.
+        icoutils nsis zip unzip
+        # The source of GoogleTest, built for Windows with the test suites.
+        googletest
+    )
+    local missing=() package status
+    for package in "${packages[@]}"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+        [ "$status" = installed ] || missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        say "Installing missing Debian packages: ${missing[*]}"
+        "${sudo_cmd[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
+            --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# apt-get source needs deb-src entries. They are made from the machine's own deb entries (its
+# own mirror, suites and keys), so that the source matches the installed host Qt.
+add_source_entries() {
+    if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+        return
+    fi
+    local list=/etc/apt/sources.list.d/quenlor-windows-deb-src
+    say "Adding deb-src entries made from the machine's deb entries ($list.*)"
+    local file
+    local deb822=() oneline=()
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] && [ "$file" != "$list.sources" ] && deb822+=("$file")
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -e "$file" ] && [ "$file" != "$list.list" ] && oneline+=("$file")
+    done
+    if [ ${#deb822[@]} -gt 0 ]; then
+        # Stanzas are separated by blank lines; only those of Types deb are copied.
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /(^|\n)Types:[ \t]*deb([ \t]|\n|$)/ && !/(^|\n)Enabled:[ \t]*no/ {
+                 sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' \
+            "${deb822[@]}" | "${sudo_cmd[@]}" tee "$list.sources" >/dev/null
+    fi
+    if [ ${#oneline[@]} -gt 0 ]; then
+        grep -h '^[[:space:]]*deb[[:space:]]' "${oneline[@]}" | sed 's/^[[:space:]]*deb[[:space:]]/deb-src /' |
+            "${sudo_cmd[@]}" tee "$list.list" >/dev/null || true
+    fi
+    "${sudo_cmd[@]}" apt-get update -qq
+}
+
+host_qt_debian_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
+host_qt_version() { local v; v=$(host_qt_debian_version); v=${v#*:}; echo "${v%%[+~-]*}"; }
+
+# The parts of Qt that Quenlor uses (Core, Gui, Widgets; Test for the window suites), with
+# their third-party libraries compiled in, so that the program needs nothing of the system.
+# Debian's +dfsg source has no src/3rdparty/wintab, so tablet events are off.
+qt_configure_options() {
+    cat <<OPTIONS
+-release -opensource -confirm-license -nomake examples -nomake tests -shared
+-no-opengl -no-dbus -no-fontconfig -no-icu -no-glib
+-qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+-no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-tabletevent
+-no-feature-concurrent -no-feature-xml -no-feature-opengl -no-feature-vulkan
+OPTIONS
+}
+
+build_qt() {
+    local version debian_version
+    version=$(host_qt_version)
+    debian_version=$(host_qt_debian_version)
+    qt_prefix=$cache_dir/qt-$version
+    qt_toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake
+    local stamp=$qt_prefix/.quenlor-windows-qt
+    local wanted
+    wanted=$(printf '%s\n%s\n%s\n' "$debian_version" "$qt_prefix" "$(qt_configure_options)" |
+        cat - "$source_dir/cmake/MinGW-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+        say "Qt $version for Windows is ready in $qt_prefix"
+        return
+    fi
+    add_source_entries
+    local work=$cache_dir/qt-$version-work
+    rm -rf "$work" "$qt_prefix"
+    mkdir -p "$work" "$qt_prefix"
+    # Qt's own toolchain file, which later builds use, loads this one: it is kept with Qt.
+    cp "$source_dir/cmake/MinGW-w64-x86_64.cmake" "$qt_prefix/mingw-w64.cmake"
+    # Debian's patches serve its own Linux packages; its +dfsg upstream source is what is built.
+    say "Getting Debian's source of qt6-base $debian_version"
+    (cd "$work" && apt-get source -qq --download-only "qt6-base=$debian_version" &&
+        dpkg-source -x --skip-patches ./*.dsc source >/dev/null)
+    say "Configuring Qt $version for win32-g++ (host Qt in /usr)"
+    mkdir -p "$work/build"
+    local multiarch
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    # shellcheck disable=SC2046 # the options are words
+    (cd "$work/build" && nice "$work/source/configure" -prefix "$qt_prefix" -xplatform win32-g++ \
+        -qt-host-path /usr $(qt_configure_options) -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF) >"$work/configure.log" 2>&1 || {
+        tail -40 "$work/configure.log"
+        exit 1
+    }
+    say "Building Qt $version for Windows with $jobs jobs (log: $work/build.log)"
+    (cd "$work/build" && nice cmake --build . --parallel "$jobs" &&
+        cmake --install .) >"$work/build.log" 2>&1 || {
+        tail -40 "$work/build.log"
+        exit 1
+    }
+    echo "$wanted" >"$stamp"
+    rm -rf "$work"
+}
+
+# The picture renderer runs while the program is built, so it is built for this machine.
+build_host_tools() {
+    say "Building the picture renderer for this machine"
+    cmake -S "$source_dir" -B "$build_dir/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$build_dir/host" --target quenlor_render_picture --parallel "$jobs" >/dev/null
+    render_picture=$build_dir/host/tools/quenlor_render_picture
+}
+
+# cross_configure BUILD_DIR [CMAKE_OPTION...]: a build of the tree for Windows, optimised as the
+# Linux builds are (-O2: GCC 12's -O3 warns of overlapping copies inside std::string that cannot
+# happen).
+cross_configure() {
+    local dir=$1
+    shift
+    cmake -S "$source_dir" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DQUENLOR_WERROR=ON -DQUENLOR_BUILD_BENCH=OFF \
+        -DQUENLOR_HOST_RENDER_PICTURE="$render_picture" "$@" >/dev/null
+}
+
+build_program() {
+    say "Building Quenlor for Windows"
+    cross_configure "$build_dir/release" -DQUENLOR_BUILD_TESTS=OFF
+    cmake --build "$build_dir/release" --parallel "$jobs"
+    stage=$build_dir/stage/Quenlor
+    rm -rf "$build_dir/stage"
+    cmake --install "$build_dir/release" --prefix "$stage" --strip >/dev/null
+    # Qt's libraries come with their symbol tables; the program needs none of them.
+    find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+}
+
+version() { sed -n 's/^project(Quenlor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt"; }
+dist=$build_dir/dist
+installer=$dist/quenlor-$(version)-setup.exe
+portable_zip=$dist/quenlor-$(version)-windows.zip
+
+# The installer's lists of what it installs and what its uninstaller removes: exactly the files
+# of the program's folder, so that the uninstaller leaves nothing and removes nothing else.
+write_file_lists() {
+    local installs=$1 removes=$2 file dir
+    : >"$installs"
+    : >"$removes"
+    while IFS= read -r dir; do
+        printf 'SetOutPath "$INSTDIR%s"\n' "${dir:+\\${dir//\//\\}}" >>"$installs"
+        while IFS= read -r file; do
+            printf 'File "%s"\n' "$stage/${dir:+$dir/}$file" >>"$installs"
+            printf 'Delete "$INSTDIR\\%s"\n' "$(echo "${dir:+$dir/}$file" | sed 's|/|\\|g')" >>"$removes"
+        done < <(cd "$stage/$dir" && find . -maxdepth 1 -type f -printf '%P\n' | sort)
+    done < <(cd "$stage" && find . -type d -printf '%P\n' | sort)
+    # Folders deepest first, each only once it is empty.
+    while IFS= read -r dir; do
+        printf 'RMDir "$INSTDIR\\%s"\n' "${dir//\//\\}" >>"$removes"
+    done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | sort -r)
+}
+
+make_installer() {
+    local out=$1
+    say "Making the installer $(basename "$out")"
+    local lists=$build_dir/installer
+    mkdir -p "$lists"
+    write_file_lists "$lists/install-files.nsh" "$lists/remove-files.nsh"
+    local size_kb
+    size_kb=$(du -sk "$stage" | cut -f1)
+    makensis -V2 -DVERSION="$(version)" -DOUTFILE="$out" -DFILES="$lists" \
+        -DICON="$build_dir/release/app/quenlor.ico" -DSIZE_KB="$size_kb" \
+        "$source_dir/packaging/windows/quenlor.nsi"
+}
+
+make_zip() {
+    local out=$1
+    say "Making the portable zip $(basename "$out")"
+    rm -f "$out"
+    (cd "$build_dir/stage" && zip -q -r -9 -X "$out" Quenlor)
+}
+
+# scripts/test-windows.sh takes the steps above from here.
+if [ "${BASH_SOURCE[0]}" != "$0" ]; then
+    return 0
+fi
+
+install_packages
+build_qt
+if [ "${1:-}" = --qt-only ]; then
+    exit 0
+fi
+build_host_tools
+build_program
+mkdir -p "$dist"
+make_installer "$installer"
+make_zip "$portable_zip"
+say "Done: $(cd "$dist" && ls -l --block-size=K quenlor-* | awk '{print $9, $5}' | paste -sd ' ')"

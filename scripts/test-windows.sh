@@ -1,0 +1,273 @@
+#!/usr/bin/env bash
+# Tests the Windows build under Wine, on this Debian machine. It first runs
+# scripts/build-windows.sh (Qt for Windows, the program, the installer and the zip), then:
+#  1. builds the core, self-check and window suites for Windows and runs them under Wine, the
+#     window suites on Qt's offscreen platform (all but those that need fontconfig);
+#  2. in a fresh Wine prefix on Xvfb under openbox: installs the installer silently, starts the
+#     installed program, walks its five windows by their menus, compares their pictures with the
+#     README's (docs/form*.png) within a tolerance, checks that an installer and an uninstaller
+#     run while it is open change nothing, ends it by the session's end, uninstalls it, and
+#     checks that no file or registry key is left but for Wine's own bookkeeping;
+#  3. runs the portable zip from a folder of its own and checks that it writes nothing.
+# Wine is not Windows: what this shows and what it cannot, the README says.
+#   bash scripts/test-windows.sh
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+bash "$source_dir/scripts/build-windows.sh"
+# shellcheck source=build-windows.sh
+source "$source_dir/scripts/build-windows.sh"
+# shellcheck source=virtual-display.sh
+source "$source_dir/scripts/virtual-display.sh"
+
+test_packages=(wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox imagemagick locales)
+missing=()
+for package in "${test_packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    say "Installing missing Debian packages: ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"
+fi
+if ! locale -a | grep -qx ru_RU.utf8; then
+    "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+
+build_qt >/dev/null
+build_host_tools >/dev/null
+work=$(mktemp -d)
+failures=0
+check() { # check WHAT COMMAND...: runs the command, counts a failure
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what"
+        failures=$((failures + 1))
+    fi
+}
+cleanup() {
+    stop_program_and_display
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Makes a fresh prefix in the scratch folder, as a Windows installation of the locale given
+# (C.UTF-8 unless given): Wine takes its regional settings from the locale it is made in.
+new_prefix() {
+    export WINEPREFIX=$work/prefix-$1
+    LANG=${2:-C.UTF-8} LC_ALL=${2:-C.UTF-8} wineboot --init >/dev/null 2>&1
+    wineserver --wait
+}
+
+# --- 1. The suites --------------------------------------------------------------------------
+say "Building the suites for Windows"
+tests_dir=$build_dir/tests
+cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/scripts/wine-emulator-windows.sh"
+cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
+# The suites run in a prefix made in the C locale and, those run in ru_RU, in one made in ru_RU:
+# a Russian Windows, with its decimal comma (see scripts/wine-emulator-windows.sh).
+new_prefix suites-ru_RU ru_RU.UTF-8
+new_prefix suites
+export QUENLOR_WINE_PREFIX=$WINEPREFIX
+# The suites find Qt and the compiler's libraries on WINEPATH, the offscreen platform among
+# Qt's plugins, and on that platform the shipped faces in QT_QPA_FONTDIR.
+runtime_dirs=$(for dll in libstdc++-6.dll libwinpthread-1.dll libssp-0.dll; do
+    dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)"
+done | sort -u | sed 's|^|Z:|' | paste -sd ';')
+export WINEPATH="Z:$qt_prefix/bin;$runtime_dirs"
+export QT_PLUGIN_PATH=Z:$qt_prefix/plugins
+export QT_QPA_FONTDIR=Z:$build_dir/stage/Quenlor/fonts
+say "Running the suites under Wine"
+# Left out: FaceFallbackTest takes its faces from a fontconfig file; CommaLocaleTest and
+# SelfCheckRealDialogsTest first check that the C library runs in the locale by its glibc name
+# (Qt on Windows leaves the C library's locale alone, and the program reads none of it);
+# include_layers is no program.
+start=$(date +%s)
+check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" \
+    ctest --test-dir "$tests_dir" --output-on-failure -j "$jobs" -E '^(FaceFallbackTest|CommaLocaleTest|SelfCheckRealDialogsTest.*|include_layers)$' \
+    --no-tests=error >"$work/ctest.log" 2>&1
+grep -E 'tests passed|tests failed' "$work/ctest.log" || true
+grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
+echo "suites took $(($(date +%s) - start)) s"
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
+wineserver -k 2>/dev/null || true
+
+# --- 2. Install, the five windows, the session's end, uninstall -----------------------------
+# What a prefix holds: its files, and its registry without the times Wine writes into it.
+snapshot() {
+    (cd "$WINEPREFIX" && find drive_c -printf '%y %p\n' | sort) >"$1.files"
+    for hive in system.reg user.reg userdef.reg; do
+        sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$WINEPREFIX/$hive"
+    done >"$1.registry"
+}
+# What changed from one snapshot to another, but for Wine's own bookkeeping, which any Windows
+# program run under Wine brings (the same for the portable program, which writes nothing): its
+# display's settings (Avalon.Graphics), its list of fonts and of network cards, the programs it
+# starts with the session (Run), the record of the programs run (MUI cache, Explorer), its log
+# and temporary folders of the system, and the settings of its console windows (Console, which
+# Windows always has).
+bookkeeping='^> \[Console\]$|MuiCache|\\Explorer\\|Volatile Environment|Avalon\.Graphics|CurrentVersion..Fonts\]|CurrentVersion..NetworkCards\]|CurrentVersion..Run\]|drive_c/windows/(logs|temp|Installer)|\\DynData|PerfData'
+changes() {
+    diff "$1.files" "$2.files" | grep -E '^[<>]' | grep -Ev "$bookkeeping" || true
+    diff "$1.registry" "$2.registry" | grep -E '^[<>] \[' | grep -Ev "$bookkeeping" || true
+}
+
+start_virtual_display
+start_window_manager
+new_prefix install ru_RU.UTF-8
+snapshot "$work/before"
+say "Installing silently"
+check "the silent install ends with 0" wine "$installer" /S
+# Wine writes its registry to the prefix's files when its server ends.
+wineserver --wait
+program_dir=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Quenlor' | head -n1)
+check "the program lies in the user's programs folder" test -f "$program_dir/quenlor.exe"
+check "the Start menu has its shortcut" \
+    test -n "$(find "$WINEPREFIX/drive_c/users" -name Quenlor.lnk -path '*Start Menu*')"
+check "Apps and features lists it" grep -q 'Uninstall\\\\Quenlor\]' "$WINEPREFIX/user.reg"
+check "with its uninstaller" grep -q 'uninstall.exe\\" /S' "$WINEPREFIX/user.reg"
+
+# The installed program, run as a user starts it, in Wine's Russian locale (from LANG).
+program=$work/quenlor-under-wine
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$program_dir/quenlor.exe" >"$program"
+chmod +x "$program"
+
+# The windows' pictures against the README's, which scripts/screenshot.sh took on Linux. Both
+# come from the same code, faces and style, both drawn by FreeType, and match to the pixel but
+# for the headings in Fantasque Sans Mono: Qt on Windows spaces a face's lines by its Windows
+# metrics (usWinAscent, usWinDescent), taller for that face, so a heading lies higher in its
+# label, by 2 pixels in Form1 and 1 in the others (measured). Outside the headings' boxes no
+# pixel may differ; inside, none may once the heading is moved back by that much. (The text
+# cursor in Form1's focused Text1 blinks, so its column is left out, as in the Linux test.)
+compare_with_readme() {
+    local shots=$1 form expected seen box shift outside inside ok=0 x y w h
+    for form in form1 form2 form3 form4 form5; do
+        expected=$source_dir/docs/$form.png
+        seen=$shots/$form.png
+        case $form in
+        form1) box="87x82+474+50" shift=2 ;;
+        form2) box="285x18+171+48" shift=1 ;;
+        form3) box="49x14+81+31" shift=1 ;;
+        form4) box="117x20+39+38" shift=1 ;;
+        form5) box="0x0+0+0" shift=0 ;;
+        esac
+        if [ ! -f "$seen" ] ||
+            [ "$(identify -format %wx%h "$seen")" != "$(identify -format %wx%h "$expected")" ]; then
+            echo "FAIL: $form: no picture of the size of docs/$form.png"
+            ok=1
+            continue
+        fi
+        IFS='x+' read -r w h x y <<<"$box"
+        local hide="rectangle 36,77 36,88"
+        [ "$w" -gt 0 ] && hide="$hide rectangle $x,$y $((x + w - 1)),$((y + h - 1))"
+        convert "$expected" -fill black -draw "$hide" "$work/expected-outside.png"
+        convert "$seen" -fill black -draw "$hide" "$work/seen-outside.png"
+        outside=$(compare -metric AE "$work/expected-outside.png" "$work/seen-outside.png" null: 2>&1 || true)
+        inside=0
+        if [ "$w" -gt 0 ]; then
+            # The rows the move brings in from beyond the box are left out.
+            convert "$expected" -crop "${w}x$((h - 2 * shift))+$x+$((y + shift))" +repage \
+                "$work/expected-inside.png"
+            convert "$seen" -crop "${w}x$((h - 2 * shift))+$x+$y" +repage "$work/seen-inside.png"
+            inside=$(compare -metric AE "$work/expected-inside.png" "$work/seen-inside.png" null: 2>&1 || true)
+        fi
+        echo "$form: $outside pixels differ outside the heading, $inside in it moved by $shift (0 allowed)"
+        [ "$outside" = 0 ] && [ "$inside" = 0 ] || ok=1
+    done
+    return "$ok"
+}
+
+wait_for_prefix() { wineserver --wait; }
+
+say "Walking the five windows"
+stop_window_manager
+stop_virtual_display
+wait_for_prefix
+shots=$work/shots
+bash "$source_dir/scripts/screenshot.sh" "$shots" "$program" >/dev/null 2>&1 ||
+    echo "FAIL: the walk through the windows"
+wait_for_prefix
+check "the five windows as the README shows them" compare_with_readme "$shots"
+
+say "The program open: a close behind its box, an installer, an uninstaller, the session's end"
+start_virtual_display
+start_window_manager
+start_program
+form1=$(wait_for_window "$form1_title")
+choose_menu_item "$form1" 2 # "Самопроверка"
+form4=$(wait_for_window "$form4_title")
+xdotool windowactivate --sync "$form4" key space
+box=$(wait_for_box) || echo "FAIL: the first question's box did not open"
+sleep 0.5
+# The close button of the window behind the box: the window stays, the box stays.
+wmctrl -i -c "$form4"
+sleep 1
+check "a close of the window behind the box leaves both open" \
+    sh -c "xwininfo -id $form4 | grep -q IsViewable && xwininfo -id $box | grep -q IsViewable"
+before_md5=$(md5sum "$program_dir/quenlor.exe")
+status=0
+wine "$installer" /S || status=$?
+check "an installer run while the program is open ends with 2 (it was $status)" test "$status" = 2
+status=0
+wine "$program_dir/uninstall.exe" /S "_?=$(winepath -w "$program_dir")" || status=$?
+check "an uninstaller run while it is open ends with 2 (it was $status)" test "$status" = 2
+check "and neither changed the program" test "$(md5sum "$program_dir/quenlor.exe")" = "$before_md5"
+check "nor removed a file" test -f "$program_dir/plugins/platforms/qwindows.dll"
+# The session ends with the box open: the program ends at once with 0.
+wineboot --end-session >/dev/null 2>&1 &
+session_end=$!
+status=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+    status=running
+else
+    wait "$program_pid" || status=$?
+fi
+program_pid=
+wait "$session_end" || true
+check "the session's end with a box open ends the program with 0 (it was $status)" test "$status" = 0
+wait_for_prefix
+
+say "Uninstalling silently"
+check "the silent uninstall ends with 0" wine "$program_dir/uninstall.exe" /S
+wait_for_prefix
+snapshot "$work/after"
+left=$(changes "$work/before" "$work/after")
+[ -z "$left" ] || printf 'left behind:\n%s\n' "$left"
+check "the uninstall left nothing but Wine's bookkeeping" test -z "$left"
+
+# --- 3. The portable zip ---------------------------------------------------------------------
+say "Running the portable zip from a folder of its own"
+stop_window_manager
+stop_virtual_display
+new_prefix portable ru_RU.UTF-8
+stick=$work/stick
+mkdir -p "$stick"
+unzip -q "$portable_zip" -d "$stick"
+(cd "$stick" && find . -printf '%p %s %T@\n' | sort) >"$work/stick-before"
+snapshot "$work/portable-before"
+program=$work/portable-under-wine
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$stick/Quenlor/quenlor.exe" >"$program"
+chmod +x "$program"
+bash "$source_dir/scripts/screenshot.sh" "$work/portable-shots" "$program" >/dev/null 2>&1 ||
+    echo "FAIL: the walk through the portable program's windows"
+wait_for_prefix
+check "the portable program's windows as the README shows them" \
+    compare_with_readme "$work/portable-shots"
+snapshot "$work/portable-after"
+(cd "$stick" && find . -printf '%p %s %T@\n' | sort) >"$work/stick-after"
+left=$(changes "$work/portable-before" "$work/portable-after")
+[ -z "$left" ] || printf 'written:\n%s\n' "$left"
+check "the portable program wrote nothing in the prefix" test -z "$left"
+check "nor in its own folder" cmp -s "$work/stick-before" "$work/stick-after"
+
+echo "Windows under Wine: $failures failed"
+[ "$failures" = 0 ]
