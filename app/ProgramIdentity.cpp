@@ -15,7 +15,7 @@ void setProgramIcon() {
     // reader left to check the format would load every image format plugin.
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128}) {
-        QImageReader reader(QStringLiteral(":/icons/org.quenlor.Quenlor-%1.png").arg(size), "png");
+        QImageReader reader(QStringLiteral(":/icons/org.quenlor.quenlor-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
@@ -26,7 +26,7 @@ void setProgramIcon() {
 } // namespace
 
 void giveProgramIdentity() {
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlor.Quenlor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlor.quenlor"));
     afterFirstPaint(qApp, qApp, setProgramIcon);
 }
 

@@ -9,9 +9,12 @@ function(quenlor_add_box_pictures target prefix name source width height)
             set(suffix "@${scale}x")
         endif()
         set(output ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}${suffix}.png)
-        # The tool needs no display; a sanitized build of it must not fail on Qt's own leaks.
+        # The tool needs no display, and the same locale whatever the builder's shell has (Qt
+        # warns under one that is not UTF-8); a sanitized build of it must not fail on Qt's own
+        # leaks.
         add_custom_command(OUTPUT ${output}
-            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+                    ASAN_OPTIONS=detect_leaks=0
                     $<TARGET_FILE:quenlor_render_picture> ${source} ${width} ${height} ${scale}
                     ${output}
             DEPENDS quenlor_render_picture ${source}

@@ -8,7 +8,11 @@ function(quenlor_qt_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "LINK;SOURCES;ENVIRONMENT")
     add_executable(${name} ${name}.cpp ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LINK} Qt6::Test quenlor_warnings)
-    quenlor_qt_test_run(${name} ${name} TIMEOUT ${arg_TIMEOUT} ENVIRONMENT ${arg_ENVIRONMENT})
+    set(run_options)
+    if(arg_TIMEOUT)
+        list(APPEND run_options TIMEOUT ${arg_TIMEOUT})
+    endif()
+    quenlor_qt_test_run(${name} ${name} ${run_options} ENVIRONMENT ${arg_ENVIRONMENT})
 endfunction()
 
 # quenlor_qt_test_run(NAME PROGRAM [TIMEOUT seconds] [ENVIRONMENT VAR=value...]) runs a suite

@@ -11,8 +11,8 @@ class DeferredIconEngine : public QIconEngine {
 public:
     DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which) : style(style), which(which) {}
 
-    // Sizes reach an engine in device pixels; the icon's own calls take them in logical pixels at
-    // a given scale, so each call is passed on at scale 1 or with its size divided by the scale.
+    // The icon's own calls take sizes in logical pixels at a given scale; each call is passed on
+    // at scale 1 or, for a scaled pixmap, in logical pixels.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -22,7 +22,12 @@ public:
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
+        // Qt gives a scaled pixmap's size in logical pixels since 6.8, in device pixels before.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QSize logical = size;
+#else
         const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+#endif
         return icon().pixmap(logical, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -31,7 +36,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);
     }
-    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+    QIconEngine* clone() const override {
+        return new DeferredIconEngine(*this);
+    }
 
 private:
     QIcon icon() {

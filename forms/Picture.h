@@ -10,6 +10,8 @@ namespace quenlor {
 // where there is one. Pictures drawn at build time to their box are only copied; any other is
 // decoded and scaled once, when first painted, to the box's size in device pixels.
 class Picture : public QWidget {
+    Q_OBJECT
+
 public:
     Picture(const QString& resource, QWidget* parent);
 

@@ -32,10 +32,18 @@ execute_process(COMMAND desktop-file-validate ${STAGE_DIR}/share/applications/${
 if(result OR output MATCHES "error")
     message(FATAL_ERROR "desktop-file-validate: ${output}")
 endif()
-execute_process(COMMAND appstreamcli validate --no-net
+# From AppStream 1.0 on the validator asks for a homepage, which the project does not have; it
+# lets exactly that tag be made a note. Older validators know no such tag.
+execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE version)
+set(overrides)
+if(version MATCHES "version: ([0-9.]+)" AND CMAKE_MATCH_1 VERSION_GREATER_EQUAL 1.0)
+    set(overrides --override=url-homepage-missing=info)
+endif()
+execute_process(COMMAND appstreamcli validate --no-net --pedantic ${overrides}
                         ${STAGE_DIR}/share/metainfo/${APP_ID}.metainfo.xml
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(result)
-    message(FATAL_ERROR "appstreamcli validate: ${output}")
+    message(FATAL_ERROR "appstreamcli validate --pedantic: ${output}")
 endif()
+message(STATUS "appstreamcli validate --pedantic ${overrides}: ${output}")
 message(STATUS "install tree complete, desktop entry and metainfo valid")

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need, and only those
 # that are missing, and generates the C library locales the tests run in (en_US.UTF-8 and
-# ru_RU.UTF-8) where they are missing. Uses sudo when not run as root. With --package-test it
-# adds the tools that scripts/package-test.sh uses on the Debian package (lintian, debootstrap).
+# ru_RU.UTF-8) where they are missing. Uses sudo when not run as root. With --release-test it
+# adds lintian, which scripts/release-test.sh runs on the Debian package.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+    cmake ninja-build g++ clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
     libx11-dev libxdamage-dev libxtst-dev
@@ -15,8 +15,8 @@ packages=(
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file locales
 )
-if [ "${1:-}" = --package-test ]; then
-    packages+=(lintian debootstrap)
+if [ "${1:-}" = --release-test ]; then
+    packages+=(lintian)
 fi
 
 missing=()

@@ -34,6 +34,28 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Clicks at X,Y in the window and waits until it has drawn what the click changes and then stays
+# the same for a while, however long a slow build (the sanitizer's) takes to get to the click.
+# Usage: click_and_wait WINDOW X Y
+click_and_wait() {
+    local before now
+    before=$(import -window "$1" rgb:- | md5sum)
+    click "$@"
+    for _ in $(seq 100); do
+        now=$(import -window "$1" rgb:- | md5sum)
+        [ "$now" = "$before" ] || break
+        sleep 0.1
+    done
+    [ "$now" != "$before" ] || fail "the window $1 did not change after a click at $2,$3"
+    for _ in $(seq 50); do
+        sleep 0.3
+        before=$now
+        now=$(import -window "$1" rgb:- | md5sum)
+        [ "$now" != "$before" ] || return 0
+    done
+    fail "the window $1 did not stop changing after a click at $2,$3"
+}
+
 form1=$(wait_for_window "$form1_title")
 shoot "$form1" form1
 
@@ -52,5 +74,5 @@ shoot "$(wait_for_window "$form3_title")" form3
 choose_menu_item "$form2" 2 # "Самопроверка"
 form4=$(wait_for_window "$form4_title")
 # "Показать формулы" at 5160,2520 twips, 1575 × 495.
-click "$form4" $((344 + 52)) $((168 + 16 + menu_bar_height))
+click_and_wait "$form4" $((344 + 52)) $((168 + 16 + menu_bar_height))
 shoot "$form4" form4

@@ -130,12 +130,14 @@ wait_for_box() {
     return 1
 }
 
-# For the program under test in sanitizer builds: libxkbcommon-x11 copies keymap names with
-# strndup from buffers that are not NUL-terminated, which is legal but trips ASan's strict
-# string checks.
-relax_sanitizer_string_checks() {
+# For the program under test in sanitizer builds, as the system libraries it runs on need:
+# libxkbcommon-x11 copies keymap names with strndup from buffers that are not NUL-terminated,
+# which is legal but trips ASan's strict string checks; and the leak suppressions for Qt's and
+# Mesa's frames (tests/lsan.supp) need whole stacks, which the fast unwinder loses in those
+# libraries, built without frame pointers.
+sanitizer_options_for_system_libraries() {
     if [ -n "${ASAN_OPTIONS:-}" ]; then
-        export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+        export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0:fast_unwind_on_malloc=0"
     fi
 }
 

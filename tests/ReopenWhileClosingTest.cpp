@@ -5,8 +5,6 @@
 #include "tests/support/WindowTesting.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 
@@ -42,19 +40,16 @@ private slots:
         FormWindow* window = navigator.window(formNamed(command.section(u'/', 0, 0)));
         const QString item = command.section(u'/', 1);
 
-        // The menu is opened before the close, as a user's hand does it; the item is chosen
-        // before the event loop runs again.
+        // The menu is opened and the pointer put on the item before the close, as a user's hand
+        // does it; the item is clicked before the event loop runs again.
         auto* action = window->findChild<QAction*>(item);
-        auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
-        if (menu) {
-            QMenuBar* bar = window->menuBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->actionGeometry(menu->menuAction()).center());
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
+        if (action) {
+            openMenuOf(window, action);
+            pointAtMenuItem(window, action);
         }
         QVERIFY(old->close());
-        if (menu)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        if (action)
+            clickMenuItem(window, action);
         else
             QTest::mouseClick(control<QPushButton>(window, item), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

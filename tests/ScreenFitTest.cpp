@@ -145,7 +145,7 @@ private slots:
         dragOnto(window, largeScreen());
         QTRY_COMPARE(window->screen(), largeScreen());
         QTRY_VERIFY(!scrollerOf(window));
-        QVERIFY(whollyOn(window, largeScreen()));
+        QTRY_VERIFY(whollyOn(window, largeScreen()));
         checkUnlimited(window, client);
     }
 
@@ -166,7 +166,7 @@ private slots:
             dragOnto(window, largeScreen());
             QTRY_VERIFY(!scrollerOf(window));
         }
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
         QTRY_VERIFY(window->isActiveWindow());
         control<QLineEdit>(window, "Text1")->setFocus(Qt::TabFocusReason);
         const QStringList order{"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",

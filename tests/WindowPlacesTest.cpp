@@ -205,6 +205,21 @@ bool isLine(const QWidget* control) {
     return control && control->objectName().startsWith(QLatin1String("Line"));
 }
 
+// The control drawn on top at a point of a widget, found by the controls' boxes, the deepest
+// one; QWidget::childAt misses children one pixel wide on some versions of Qt.
+const QWidget* topmostAt(const QWidget* widget, QPoint at) {
+    const QObjectList& children = widget->children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        const auto* control = qobject_cast<const QWidget*>(*child);
+        if (control && !control->isWindow() && control->isVisible() &&
+            control->geometry().contains(at)) {
+            const QWidget* deeper = topmostAt(control, at - control->pos());
+            return deeper ? deeper : control;
+        }
+    }
+    return nullptr;
+}
+
 // The scale the suite runs at.
 int scale() {
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
@@ -324,7 +339,7 @@ private slots:
         const QRect inWindow = box & area->rect();
         int checked = 0;
         for (QPoint at = inWindow.topLeft(); inWindow.contains(at); at += step) {
-            if (!isLine(area->childAt(at)))
+            if (!isLine(topmostAt(area, at)))
                 continue;
             ++checked;
             const QPoint device = at * s;

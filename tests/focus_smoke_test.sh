@@ -11,7 +11,7 @@ program=$1
 mode=${2:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 trap stop_program_and_display EXIT
 

@@ -9,7 +9,7 @@ desktop_entry=$2
 icon_dir=$3
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 make_scratch_dir
 work=$scratch_dir
@@ -53,7 +53,7 @@ for size in 16 32 48 64 128; do
         echo "FAIL: no ${size}x${size} picture in the window's icon" >&2
         exit 1
     fi
-    convert "$icon_dir/org.quenlor.Quenlor-$size.png" -depth 8 txt:- |
+    convert "$icon_dir/org.quenlor.quenlor-$size.png" -depth 8 txt:- |
         sed -n 's/^[0-9]*,[0-9]*: (\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\4 \1 \2 \3/p' |
         awk '{ if ($1 < 255) printf "%.0f\n", $1 * 16777216
                else printf "%.0f\n", (($1 * 256 + $2) * 256 + $3) * 256 + $4 }' \

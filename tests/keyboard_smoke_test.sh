@@ -10,7 +10,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 trap stop_program_and_display EXIT
 
@@ -59,9 +59,10 @@ press Tab space ctrl+c
 [ "$(copied_head)" = "$(table 4 157,480312)" ] || fail "Space on the list: $(copied_head)"
 echo "Space on the list recomputed for 4"
 
-# Pasted from a document: the printed minus sign and a no-break space.
+# Pasted from a document: the printed minus sign (U+2212) and a no-break space (U+00A0), in UTF-8
+# bytes, as printf's \u would write them only in a UTF-8 locale.
 press shift+Tab ctrl+a
-printf '\u22121\u00A0000,5' | xclip -selection clipboard
+printf '\xe2\x88\x921\xc2\xa0000,5' | xclip -selection clipboard
 sleep 0.2
 press ctrl+v Return Tab ctrl+c
 [ "$(copied_head)" = "$(table -1000,5 -39389,763039)" ] || fail "pasted number: $(copied_head)"

@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 trap stop_program_and_display EXIT
 

@@ -13,7 +13,7 @@ screen=$2
 scale=$3
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 make_scratch_dir
 pictures=$scratch_dir

@@ -12,7 +12,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 make_scratch_dir
 program_errors=$scratch_dir/stderr

@@ -10,7 +10,7 @@ scale=${3:-1}
 screenshot=${4:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 make_scratch_dir
 work=$scratch_dir

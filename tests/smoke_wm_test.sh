@@ -22,7 +22,7 @@ screen=${4:-1280x1024}
 scale=${5:-1}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 trap stop_program_and_display EXIT
 

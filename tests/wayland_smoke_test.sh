@@ -11,13 +11,7 @@ program=$1
 session=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-# In sanitizer builds: as on X11, libxkbcommon trips ASan's strict string checks; and the leak
-# suppressions for the Wayland platform's libraries need whole stacks, which the fast unwinder
-# loses in Mesa's frames.
-relax_sanitizer_string_checks
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-fi
+sanitizer_options_for_system_libraries
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -53,7 +47,7 @@ log=$XDG_RUNTIME_DIR/protocol.log
 WAYLAND_DEBUG=client "$program" 2>"$log" &
 program_pid=$!
 for _ in $(seq 150); do
-    grep -q 'xdg_surface@[0-9]*\.set_window_geometry' "$log" && break
+    grep -q 'xdg_surface[@#][0-9]*\.set_window_geometry' "$log" && break
     sleep 0.1
 done
 # A session's end on Wayland ends the program with 0, its toolkit's teardown left out.
@@ -73,20 +67,30 @@ if [ "$program_status" -ne 0 ]; then
     echo "FAIL: the program ended with $program_status after SIGTERM" >&2
     exit 1
 fi
-title=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("[^"]*")' "$log" | head -n1 || true)
-min_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
-max_size=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
+# Objects are written "xdg_toplevel@16" by libwayland 1.21, "xdg_toplevel#16" by 1.23. The first
+# sizes asked for are the window's own; Qt 6.8 asks again once it has drawn its own title bar
+# around it (weston leaves that to the client), with the bar's height added.
+toplevel='xdg_toplevel[@#][0-9]*'
+title=$(grep -o "$toplevel"'\.set_title("[^"]*")' "$log" | head -n1 || true)
+min_size=$(grep -o "$toplevel"'\.set_min_size([0-9, ]*)' "$log" | head -n1 | sed 's/.*(//')
+max_size=$(grep -o "$toplevel"'\.set_max_size([0-9, ]*)' "$log" | head -n1 | sed 's/.*(//')
 echo "program: $title, least size ($min_size, largest size ($max_size"
 if [[ "$title" != *"\"$form1_title\""* ]] || [ "$min_size" != "$max_size" ] ||
     [[ "$min_size" != "641, "* ]]; then
     echo "FAIL: Form1 did not ask for its fixed size" >&2
     exit 1
 fi
+framed_min=$(grep -o "$toplevel"'\.set_min_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
+framed_max=$(grep -o "$toplevel"'\.set_max_size([0-9, ]*)' "$log" | tail -n1 | sed 's/.*(//')
+if [ "$framed_min" != "$framed_max" ]; then
+    echo "FAIL: with its title bar, Form1 asked for ($framed_min to ($framed_max" >&2
+    exit 1
+fi
 # The app id names the desktop entry, so that a dock finds the entry's name and icon.
-app_id=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$log" | head -n1 || true)
+app_id=$(grep -o "$toplevel"'\.set_app_id("[^"]*")' "$log" | head -n1 || true)
 echo "program: $app_id"
-if [[ "$app_id" != *'("org.quenlor.Quenlor")' ]]; then
-    echo "FAIL: the app id is not the desktop entry's org.quenlor.Quenlor" >&2
+if [[ "$app_id" != *'("org.quenlor.quenlor")' ]]; then
+    echo "FAIL: the app id is not the desktop entry's org.quenlor.quenlor" >&2
     exit 1
 fi
 height=${min_size#641, }

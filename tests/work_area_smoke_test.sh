@@ -13,7 +13,7 @@ program=$1
 dock_panel=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-relax_sanitizer_string_checks
+sanitizer_options_for_system_libraries
 
 panel_pid=
 trap 'stop_background panel_pid; stop_program_and_display' EXIT

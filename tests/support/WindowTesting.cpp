@@ -7,17 +7,61 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace quenlor::testing {
 
+namespace {
+
+QString stepName(const FormWindow* window, const QAction* item) {
+    return window->objectName() + u'/' + item->objectName();
+}
+
+// Moves the pointer over a point of a widget as the window system would report it. Qt 6.4 moves
+// a widget's pointer by placing the cursor, which Wayland does not allow; a window's pointer
+// moves by an event on every platform.
+void movePointer(QWidget* widget, QPoint at) {
+    QWidget* window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
+}
+
+} // namespace
+
+QMenu* openMenuOf(FormWindow* window, QAction* item) {
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    if (!menu)
+        qFatal("%s: the item is in no menu", qPrintable(stepName(window, item)));
+    QMenuBar* bar = window->menuBar();
+    const QPoint title = bar->actionGeometry(menu->menuAction()).center();
+    movePointer(bar, title);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+    if (!QTest::qWaitForWindowExposed(menu))
+        qFatal("%s: the menu did not open", qPrintable(stepName(window, item)));
+    return menu;
+}
+
+void pointAtMenuItem(FormWindow* window, QAction* item) {
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    movePointer(menu, menu->actionGeometry(item).center());
+    if (!QTest::qWaitFor([menu, item] { return menu->activeAction() == item; }))
+        qFatal("%s: the item is not highlighted under the pointer",
+               qPrintable(stepName(window, item)));
+}
+
+void clickMenuItem(FormWindow* window, QAction* item) {
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    const QString step = stepName(window, item);
+    QSignalSpy triggered(item, &QAction::triggered);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    if (triggered.count() != 1)
+        qFatal("%s: the click on the item did not run its command", qPrintable(step));
+}
+
 void chooseMenuItem(FormWindow* window, const QString& item) {
     QAction* action = control<QAction>(window, item);
-    auto* menu = qobject_cast<QMenu*>(action->parent());
-    QMenuBar* bar = window->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitForWindowExposed(menu))
-        qFatal("menu of %s did not open", qPrintable(window->objectName()));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    openMenuOf(window, action);
+    pointAtMenuItem(window, action);
+    clickMenuItem(window, action);
 }
 
 void startThenRun(Navigator& navigator, const QStringList& commands) {

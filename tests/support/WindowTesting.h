@@ -5,8 +5,10 @@
 #include "ui/ConversionWindow.h"
 #include "ui/Navigator.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QString>
 #include <QTest>
 #include <array>
@@ -21,8 +23,19 @@ inline constexpr std::array<const char*, formCount> formNames = {"Form1", "Form2
 inline constexpr std::array<TwipsSize, formCount> clientTwips = {
     {{9615, 7830}, {9720, 5370}, {3045, 2565}, {7440, 3195}, {3915, 2295}}};
 
-// Opens the window's menu on its menu bar and clicks the item, as a user does.
+// Opens the window's menu on its menu bar and clicks the item, as a user does: the three steps
+// below in turn. Each click comes, as a hand's does, after the pointer has moved to its place: on
+// Qt 6.8 a menu opened by a click where the pointer never was neither highlights its items under
+// the pointer nor takes a click on them.
 void chooseMenuItem(FormWindow* window, const QString& item);
+// Opens the menu of the window's menu bar that holds the item: the pointer over its title, then
+// a click. Fails the test, naming the item, when the menu does not open.
+QMenu* openMenuOf(FormWindow* window, QAction* item);
+// Moves the pointer onto the item of its open menu, which shows it highlighted; fails the test
+// otherwise.
+void pointAtMenuItem(FormWindow* window, QAction* item);
+// Clicks the item of its open menu; fails the test when the item's command does not run.
+void clickMenuItem(FormWindow* window, QAction* item);
 // A control given as "Form1/Label1": its window's object name and its own; fails the test for a
 // window not yet built or a control it lacks.
 QWidget* controlAt(const Navigator& navigator, const QString& path);
