@@ -15,7 +15,13 @@ import json, os, sys
 commands, root, build = sys.argv[1:]
 files = sorted({os.path.realpath(os.path.join(c["directory"], c["file"]))
                 for c in json.load(open(commands))})
-print("\n".join(f for f in files if f.startswith(root + "/") and not f.startswith(build + "/")))
+ours = [f for f in files if f.startswith(root + "/") and not f.startswith(build + "/")]
+print("\n".join(ours))
+# A platform's own files are read by the build for that platform.
+tracked = os.popen(f"git -C {root} ls-files '*.cpp'").read().split()
+for f in tracked:
+    if os.path.join(root, f) not in ours:
+        print(f"not compiled by this build, so read by another platform's: {f}", file=sys.stderr)
 PY
 )
 [ -n "$sources" ] || { echo "no sources in $build/compile_commands.json"; exit 1; }
