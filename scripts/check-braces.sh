@@ -30,13 +30,28 @@ PY
 folders=$(git ls-files '*.h' | cut -d/ -f1 | sort -u | paste -sd'|')
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
+# A cross build's compiler names another target: clang reads for that target, with that
+# compiler's C++ library and system headers (not its own intrinsics, which clang has).
+cross=()
+compiler=$(python3 -c 'import json, sys; c = json.load(open(sys.argv[1]))[0]
+print((c.get("command") or " ".join(c["arguments"])).split()[0])' "$build/compile_commands.json")
+target=$("$compiler" -dumpmachine)
+if [ "$target" != "$(gcc -dumpmachine)" ]; then
+    cross+=(--extra-arg=--target="$target")
+    while IFS= read -r folder; do
+        cross+=(--extra-arg=-isystem"$folder")
+    done < <(echo | "$compiler" -xc++ -E -v - 2>&1 |
+        sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
+        sed 's/^ *//' | grep -E "/c\+\+(/|$)|/$target/include$")
+fi
+
 # The compile commands may hold GCC's options, which clang does not know.
 status=0
 xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
     --checks='-*,readability-braces-around-statements' --warnings-as-errors='*' \
     --header-filter="^$root/($folders)/" \
     --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-unused-command-line-argument \
-    <<<"$sources" >"$report" 2>&1 || status=$?
+    "${cross[@]}" <<<"$sources" >"$report" 2>&1 || status=$?
 
 if [ "$status" -ne 0 ]; then
     breaches=$(grep -E '^/.*: (warning|error):' "$report" | sort -u || true)
