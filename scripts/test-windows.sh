@@ -20,7 +20,7 @@ source "$source_dir/scripts/build-windows.sh"
 # shellcheck source=virtual-display.sh
 source "$source_dir/scripts/virtual-display.sh"
 
-test_packages=(wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox imagemagick locales)
+test_packages=(wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox imagemagick locales clang-tidy)
 missing=()
 for package in "${test_packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
