@@ -17,21 +17,26 @@ namespace {
 class CloseRequestFilter : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (eventType != "windows_generic_MSG")
+        if (eventType != "windows_generic_MSG") {
             return false;
+        }
         const auto* msg = static_cast<const MSG*>(message);
         const bool closeRequest = msg->message == WM_CLOSE || (msg->message == WM_SYSCOMMAND &&
                                                                (msg->wParam & 0xFFF0) == SC_CLOSE);
-        if (!closeRequest)
+        if (!closeRequest) {
             return false;
+        }
         QWindow* modal = QGuiApplication::modalWindow();
-        if (!modal)
+        if (!modal) {
             return false;
+        }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (reinterpret_cast<HWND>(window->winId()) != msg->hwnd)
+            if (reinterpret_cast<HWND>(window->winId()) != msg->hwnd) {
                 continue;
-            if (!isBlockedBy(window, modal))
+            }
+            if (!isBlockedBy(window, modal)) {
                 return false;
+            }
             showBlockingBox(modal);
             *result = 0;
             return true;

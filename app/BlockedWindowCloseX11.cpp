@@ -26,24 +26,30 @@ public:
     explicit CloseRequestFilter(xcb_connection_t* connection) : connection(connection) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t")
+        if (eventType != "xcb_generic_event_t") {
             return false;
+        }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
             return false;
+        }
         // Only a window behind a modal box needs this; without one, Qt handles the request.
         const QWindow* modal = QGuiApplication::modalWindow();
-        if (!modal)
+        if (!modal) {
             return false;
+        }
         const auto* request = static_cast<const xcb_client_message_event_t*>(message);
         if (request->format != 32 || request->type != atom(protocols, "WM_PROTOCOLS") ||
-            request->data.data32[0] != atom(deleteWindow, "WM_DELETE_WINDOW"))
+            request->data.data32[0] != atom(deleteWindow, "WM_DELETE_WINDOW")) {
             return false;
+        }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (window->winId() != request->window)
+            if (window->winId() != request->window) {
                 continue;
-            if (window == modal)
+            }
+            if (window == modal) {
                 return false;
+            }
             // Posted events reach a blocked window; the close then runs as it would unblocked.
             QCoreApplication::postEvent(window, new QCloseEvent);
             return true;
@@ -54,8 +60,9 @@ public:
 private:
     // Asked of the X server the first time a box is open, not at start-up.
     xcb_atom_t atom(xcb_atom_t& known, const char* name) {
-        if (known == XCB_ATOM_NONE)
+        if (known == XCB_ATOM_NONE) {
             known = atomNamed(connection, name);
+        }
         return known;
     }
 
@@ -68,8 +75,9 @@ private:
 
 void closeBlockedWindowsOnRequest() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11) {
         return;
+    }
     static CloseRequestFilter filter(x11->connection());
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }

@@ -12,10 +12,11 @@ void loadQtTranslations() {
     // qtbase holds every text of Qt's widgets; a language Qt has no translation for keeps the
     // English texts.
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
-    else
+    } else {
         delete translator;
+    }
 }
 
 } // namespace quenlor

@@ -32,8 +32,9 @@ void onTerminationSignal(int) {
 
 void catchSessionEndSignals() {
     // Without the pipe the signals keep their default action: the program still ends.
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
+    }
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     // One handler at a time: a SIGHUP does not interrupt the handler of a SIGTERM.
@@ -46,8 +47,9 @@ void catchSessionEndSignals() {
 }
 
 bool quitWhenSessionEnds() {
-    if (signalPipe[0] < 0)
+    if (signalPipe[0] < 0) {
         return true;
+    }
     auto* notifier =
         new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {

@@ -15,11 +15,13 @@ namespace {
 class SessionEndFilter : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (eventType != "windows_generic_MSG")
+        if (eventType != "windows_generic_MSG") {
             return false;
+        }
         const auto* msg = static_cast<const MSG*>(message);
-        if (msg->message != WM_ENDSESSION || msg->wParam == FALSE)
+        if (msg->message != WM_ENDSESSION || msg->wParam == FALSE) {
             return false;
+        }
         // The windows close as they do when the program quits, a running self-check included,
         // and every event loop is told to end, a box's or a menu's too.
         QCoreApplication::quit();

@@ -8,8 +8,9 @@ namespace quenlor {
 
 void addShippedFaces() {
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+    for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
         QFontDatabase::addApplicationFont(folder.filePath(file));
+    }
 }
 
 } // namespace quenlor

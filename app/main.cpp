@@ -44,8 +44,9 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(quenlor::formFont());
     quenlor::giveProgramIdentity();
     // A session that ended during start-up leaves nothing to show.
-    if (!quenlor::quitWhenSessionEnds())
+    if (!quenlor::quitWhenSessionEnds()) {
         return endWithStatus(0);
+    }
     quenlor::closeBlockedWindowsOnRequest();
 
     // The program ends when its last window on screen is closed; windows that a menu move only

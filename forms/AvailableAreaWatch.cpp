@@ -10,8 +10,9 @@ namespace quenlor {
 
 AvailableAreaWatch::AvailableAreaWatch(QWidget* window, std::function<void()> changed)
     : QObject(window), window(window), changed(std::move(changed)) {
-    for (QScreen* screen : QGuiApplication::screens())
+    for (QScreen* screen : QGuiApplication::screens()) {
         watch(screen);
+    }
     connect(qApp, &QGuiApplication::screenAdded, this, &AvailableAreaWatch::watch);
     window->installEventFilter(this);
 }

@@ -61,12 +61,14 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
                                       const QWidget* widget) const {
     if ((icon == SP_DialogOkButton || icon == SP_DialogCancelButton) && !option) {
         QIcon& kept = icon == SP_DialogOkButton ? okIcon : cancelIcon;
-        if (kept.isNull())
+        if (kept.isNull()) {
             kept = QProxyStyle::standardIcon(icon, nullptr, widget);
+        }
         return kept;
     }
-    if (icon != SP_ToolBarHorizontalExtensionButton || option)
+    if (icon != SP_ToolBarHorizontalExtensionButton || option) {
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
     // Asked for later without the widget: the base style then takes the direction from the
     // application, which is the same for all windows.
     return QIcon(new DeferredIconEngine(baseStyle(), icon));

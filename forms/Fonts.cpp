@@ -10,10 +10,12 @@ namespace {
 // Windows' "MS Sans Serif" is a bitmap face of a few sizes only: at any other scale it would be
 // drawn in the wrong size or not at all.
 QString firstCyrillicFamily(const QStringList& families) {
-    for (const QString& family : families)
+    for (const QString& family : families) {
         if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic) &&
-            QFontDatabase::isSmoothlyScalable(family))
+            QFontDatabase::isSmoothlyScalable(family)) {
             return family;
+        }
+    }
     return {};
 }
 

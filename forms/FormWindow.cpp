@@ -76,8 +76,9 @@ QAction* FormWindow::addMenuItem(QMenu* menu, const MenuItemRow& row,
                                  const std::function<void()>& chosen) {
     QAction* action = menu->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
-    if (chosen)
+    if (chosen) {
         connect(action, &QAction::triggered, this, chosen);
+    }
     return action;
 }
 
@@ -134,8 +135,9 @@ PickList* FormWindow::addList(const ListRow& row) {
     PickList* list = namedInBox(new PickList(clientArea), row.name, row.place);
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const char* entry : row.entries)
+    for (const char* entry : row.entries) {
         list->addItem(QString::fromUtf8(entry));
+    }
     return list;
 }
 
@@ -154,16 +156,18 @@ void FormWindow::hold() {
 }
 
 void FormWindow::release() {
-    if (--keptAlive == 0 && closed)
+    if (--keptAlive == 0 && closed) {
         deleteLater();
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     closed = event->isAccepted();
     // Hidden now; destroyed once no handler of it is running a nested event loop any more.
-    if (closed && keptAlive == 0)
+    if (closed && keptAlive == 0) {
         deleteLater();
+    }
 }
 
 } // namespace quenlor

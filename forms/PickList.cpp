@@ -13,8 +13,9 @@ PickList::PickList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         pressOnSelected = false;
-        if (const int row = selectedRow(); row >= 0)
+        if (const int row = selectedRow(); row >= 0) {
             emit picked(row);
+        }
     });
 }
 
@@ -43,8 +44,9 @@ bool PickList::event(QEvent* event) {
 }
 
 void PickList::clickSelected() {
-    if (const int row = selectedRow(); row >= 0)
+    if (const int row = selectedRow(); row >= 0) {
         emit picked(row);
+    }
 }
 
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
@@ -53,8 +55,9 @@ QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex
     // Ctrl+Space that would deselect that entry selects it, and a press or a drag beside the
     // entries leaves the selection as it is.
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (!index.isValid() || command == QItemSelectionModel::NoUpdate)
+    if (!index.isValid() || command == QItemSelectionModel::NoUpdate) {
         return QItemSelectionModel::NoUpdate;
+    }
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
@@ -101,8 +104,9 @@ void PickList::mouseReleaseEvent(QMouseEvent* event) {
                        at.row() == selectedRow();
     pressOnSelected = false;
     QListWidget::mouseReleaseEvent(event);
-    if (click)
+    if (click) {
         emit picked(at.row());
+    }
 }
 
 } // namespace quenlor

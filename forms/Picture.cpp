@@ -33,8 +33,9 @@ void Picture::paintEvent(QPaintEvent*) {
 
 const QPixmap& Picture::scaledRaster() {
     const qreal ratio = devicePixelRatioF();
-    if (scaled.deviceIndependentSize() == QSizeF(size()) && scaled.devicePixelRatio() == ratio)
+    if (scaled.deviceIndependentSize() == QSizeF(size()) && scaled.devicePixelRatio() == ratio) {
         return scaled;
+    }
     // Above scale 1 the larger picture is scaled down rather than the smaller one up.
     const QString variant = doubleScaleVariant(resource);
     const QImage full = readPng(ratio > 1 && QFile::exists(variant) ? variant : resource);
@@ -45,8 +46,9 @@ const QPixmap& Picture::scaledRaster() {
         // Scaled as the painter would scale it straight onto the window, so the pixels are the
         // same; the full-size picture is dropped once the box has its own.
         scaled = QPixmap(deviceSize);
-        if (full.hasAlphaChannel())
+        if (full.hasAlphaChannel()) {
             scaled.fill(Qt::transparent);
+        }
         scaled.setDevicePixelRatio(ratio);
         QPainter painter(&scaled);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

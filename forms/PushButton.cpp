@@ -11,8 +11,9 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->accept();
         // Held down, the key presses once, as Space does.
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
             click();
+        }
         return;
     }
     QPushButton::keyPressEvent(event);

@@ -24,15 +24,17 @@ public:
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
+        if (kind == QAccessible::Name) {
             return static_cast<const ResultLabel*>(widget())->spokenText();
+        }
         return QAccessibleWidget::text(kind);
     }
 };
 
 QAccessibleInterface* accessibleResultLabel(const QString& className, QObject* object) {
-    if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
+    if (className == QLatin1String(ResultLabel::staticMetaObject.className())) {
         return new AccessibleResultLabel(static_cast<ResultLabel*>(object));
+    }
     return nullptr;
 }
 
@@ -52,9 +54,10 @@ QString ResultLabel::spokenText() const {
 
 void ResultLabel::copy() const {
     // A selection in a shortened text is not what the pupil sees; the whole number is copied.
-    if (!text().isEmpty())
+    if (!text().isEmpty()) {
         QGuiApplication::clipboard()->setText(hasSelectedText() && !isShortened() ? selectedText()
                                                                                   : text());
+    }
 }
 
 void ResultLabel::selectAll() {
@@ -114,18 +117,20 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ResultLabel::hideEvent(QHideEvent* event) {
-    if (openMenu)
+    if (openMenu) {
         openMenu->close();
+    }
     QLabel::hideEvent(event);
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy))
+    if (event->matches(QKeySequence::Copy)) {
         copy();
-    else if (event->matches(QKeySequence::SelectAll))
+    } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
-    else
+    } else {
         QLabel::keyPressEvent(event);
+    }
 }
 
 } // namespace quenlor

@@ -33,22 +33,25 @@ const ResultPanel* ResultPanel::of(const QWidget* list) {
 QString ResultPanel::resultTable() const {
     QStringList lines;
     for (const ResultLabel* result : results) {
-        if (result->text().isEmpty())
+        if (result->text().isEmpty()) {
             return {};
+        }
         lines << result->captionLabel()->text() + QLatin1Char('\t') + result->text();
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 void ResultPanel::copyResults() const {
-    if (const QString table = resultTable(); !table.isEmpty())
+    if (const QString table = resultTable(); !table.isEmpty()) {
         QGuiApplication::clipboard()->setText(table);
+    }
 }
 
 QRect ResultPanel::area() const {
     QRect area = list->geometry();
-    for (const ResultLabel* result : results)
+    for (const ResultLabel* result : results) {
         area |= result->geometry() | result->captionLabel()->geometry();
+    }
     return area;
 }
 
@@ -87,8 +90,9 @@ QPoint ResultPanel::keyboardMenuPos() const {
 // Qt's own list has no menu; this one is in Russian and in the forms' colours. It belongs to no
 // widget, and the window is kept alive while it is open, as for a result's own menu.
 void ResultPanel::openMenu(const QPoint& globalPos) {
-    if (menu)
+    if (menu) {
         return;
+    }
     const KeepAlive keepAlive(list);
     QMenu shown;
     shown.setObjectName(list->objectName() + QStringLiteral("Menu"));

@@ -55,12 +55,14 @@ QPoint leastMoveOnto(const QRect& available, const QRect& frame) {
 void keepBoxOnScreen(QWidget* box) {
     new AvailableAreaWatch(box, [box] {
         const QScreen* onScreen = box->screen();
-        if (!box->isVisible() || !onScreen)
+        if (!box->isVisible() || !onScreen) {
             return;
+        }
         const QRect available = onScreen->availableGeometry();
         const QRect frame = frameOf(box);
-        if (!available.contains(frame))
+        if (!available.contains(frame)) {
             box->move(frameTopLeftOn(available, frame.size()));
+        }
     });
 }
 
@@ -71,8 +73,9 @@ ScreenPlacement::ScreenPlacement(QWidget* window, std::function<void(const QSize
     connect(&stillness, &QTimer::timeout, this, &ScreenPlacement::checkPlace);
     window->installEventFilter(this);
     new AvailableAreaWatch(window, [this] {
-        if (placed && this->window->isVisible())
+        if (placed && this->window->isVisible()) {
             keepOnScreen();
+        }
     });
 }
 
@@ -82,18 +85,21 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
         place(hasWholeFrame() ? frameMargins() : lastKnownFrame);
         // The window manager frames the window only once it is mapped: from its first exposure
         // on, the frame is known.
-        if (QWindow* handle = window->windowHandle())
+        if (QWindow* handle = window->windowHandle()) {
             handle->installEventFilter(this);
+        }
     } else if (watched == window && event->type() == QEvent::Show) {
         keepOnScreen();
     } else if (watched == window->windowHandle() &&
                (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         // A move the program did not ask for, once settled, is the pupil's: it is their new place.
-        if (settled && event->type() == QEvent::Move && pupilsPlace && isOffPlace())
+        if (settled && event->type() == QEvent::Move && pupilsPlace && isOffPlace()) {
             pupilsPlace.reset();
+        }
         placeWithRealFrame();
-        if (!settled)
+        if (!settled) {
             stillness.start();
+        }
     }
     return false;
 }
@@ -104,8 +110,9 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
 void ScreenPlacement::place(const QMargins& frame) {
     placedWithFrame = frame;
     const QScreen* onScreen = window->screen();
-    if (!onScreen)
+    if (!onScreen) {
         return;
+    }
     const QRect available = onScreen->availableGeometry();
     fitInto(available.size().shrunkBy(frame));
     const QSize clientSize = window->minimumSize();
@@ -117,8 +124,9 @@ void ScreenPlacement::place(const QMargins& frame) {
 // place the pupil gave it.
 void ScreenPlacement::keepOnScreen() {
     const QScreen* onScreen = window->screen();
-    if (!onScreen)
+    if (!onScreen) {
         return;
+    }
     const QRect available = onScreen->availableGeometry();
     const QMargins frame = hasWholeFrame() ? frameMargins() : lastKnownFrame;
     const QRect before = window->geometry();
@@ -136,18 +144,21 @@ void ScreenPlacement::keepOnScreen() {
 
 // Placed again with the real frame when it differs from the one assumed.
 void ScreenPlacement::placeWithRealFrame() {
-    if (!hasWholeFrame())
+    if (!hasWholeFrame()) {
         return;
+    }
     lastKnownFrame = frameMargins();
-    if (lastKnownFrame != placedWithFrame)
+    if (lastKnownFrame != placedWithFrame) {
         place(lastKnownFrame);
+    }
 }
 
 // Where the window system last reported the window, against where it was asked to be.
 void ScreenPlacement::checkPlace() {
     const QWindow* handle = window->windowHandle();
-    if (!handle || !hasWholeFrame())
+    if (!handle || !hasWholeFrame()) {
         return;
+    }
     if (!isOffPlace() || corrections == maxCorrections) {
         settled = true;
         return;

@@ -14,8 +14,9 @@ namespace quenlor {
 ScrollingClient::ScrollingClient(QMainWindow* window, QWidget* client)
     : QObject(window), window(window), client(client) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (scroller && now && this->client->isAncestorOf(now))
+        if (scroller && now && this->client->isAncestorOf(now)) {
             showFocused(now);
+        }
     });
 }
 
@@ -44,10 +45,12 @@ void ScrollingClient::fitInto(const QSize& room) {
         // is room for it.
         const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                        scroller->verticalScrollBar());
-        if (wanted.width() > clientRoom.width())
+        if (wanted.width() > clientRoom.width()) {
             wanted.rheight() += bar;
-        if (wanted.height() > clientRoom.height())
+        }
+        if (wanted.height() > clientRoom.height()) {
             wanted.rwidth() += bar;
+        }
         scroller->setFixedSize(wanted.boundedTo(clientRoom));
     }
     // The window takes its new fixed size now, before it is placed.
@@ -56,8 +59,9 @@ void ScrollingClient::fitInto(const QSize& room) {
 }
 
 void ScrollingClient::scroll() {
-    if (scroller)
+    if (scroller) {
         return;
+    }
     auto* area = new QScrollArea;
     area->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     area->setFrameShape(QFrame::NoFrame);
@@ -70,20 +74,23 @@ void ScrollingClient::scroll() {
     window->setCentralWidget(area);
     // Shown now, not once the event loop comes round, so that the window takes its size at once.
     area->show();
-    if (focused)
+    if (focused) {
         focused->setFocus();
+    }
 }
 
 void ScrollingClient::unscroll() {
-    if (!scroller)
+    if (!scroller) {
         return;
+    }
     QWidget* focused = window->focusWidget();
     scroller->takeWidget();
     // The scroll area it leaves is deleted once the event loop comes round.
     window->setCentralWidget(client);
     client->show();
-    if (focused)
+    if (focused) {
         focused->setFocus();
+    }
 }
 
 } // namespace quenlor

@@ -14,8 +14,9 @@ TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox(textBox
 
 // As the text box opens it itself: popped up, not run in a loop of its own, and gone once closed.
 bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != textBox || event->type() != QEvent::ContextMenu)
+    if (watched != textBox || event->type() != QEvent::ContextMenu) {
         return false;
+    }
     QMenu* menu = textBox->createStandardContextMenu();
     menu->setPalette(formPalette());
     menu->setAttribute(Qt::WA_DeleteOnClose);

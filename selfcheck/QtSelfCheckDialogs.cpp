@@ -61,13 +61,15 @@ void QtSelfCheckDialogs::prepare() {
     // The boxes' buttons carry the style's OK and Cancel icons. The first look-up of a themed icon
     // reads the icon theme, most of the first box's time; the icons are kept after it.
     for (const QStyle::StandardPixmap icon :
-         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton}) {
         QApplication::style()->standardIcon(icon);
+    }
 }
 
 void QtSelfCheckDialogs::closeOpenBox() {
-    if (openBox)
+    if (openBox) {
         openBox->reject();
+    }
 }
 
 } // namespace quenlor

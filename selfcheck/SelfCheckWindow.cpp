@@ -85,26 +85,30 @@ void SelfCheckWindow::addFormulaSheet() {
 void SelfCheckWindow::runTest() {
     const KeepAlive keepAlive(this);
     const AskAnswer askAnswer = [this](const QuizQuestion& question) {
-        if (isClosed())
+        if (isClosed()) {
             return std::string();
+        }
         return dialogs->askAnswer(this, fromUtf8(question.prompt), fromUtf8(question.initialAnswer))
             .toStdString();
     };
     const QuizResult result = runQuiz(askAnswer, locale);
-    if (isClosed())
+    if (isClosed()) {
         return;
+    }
     dialogs->showMessage(this, QString::fromStdString(resultMessageText(result)),
                          QStringLiteral("конец опроса"));
-    if (isClosed())
+    if (isClosed()) {
         return;
+    }
     // Only now: while the boxes are open the label still shows the previous run.
     resultLabel->setText(QString::fromStdString(resultLabelText(result)));
 }
 
 void SelfCheckWindow::closeEvent(QCloseEvent* event) {
     FormWindow::closeEvent(event);
-    if (isClosed())
+    if (isClosed()) {
         dialogs->closeOpenBox();
+    }
 }
 
 void SelfCheckWindow::showFormulas() {

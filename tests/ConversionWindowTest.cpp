@@ -37,12 +37,15 @@ private slots:
     void cleanup() { window.reset(); }
 
     void startsEmpty() {
-        for (const QString& name : resultLabels)
+        for (const QString& name : resultLabels) {
             QCOMPARE(result(name), QString());
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+        }
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
             QCOMPARE(textBox(name)->text(), QString());
-        for (const char* name : {"List1", "List2", "List3", "List4", "sinco", "arco"})
+        }
+        for (const char* name : {"List1", "List2", "List3", "List4", "sinco", "arco"}) {
             QCOMPARE(list(name)->selectedItems().size(), 0);
+        }
     }
 
     void listWritesExactlyItsOwnLabels_data() {
@@ -113,18 +116,22 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QStringList, texts);
         // Every text box holds a number, so a list that read the wrong box would show it.
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
             retype(this->textBox(name), "7");
+        }
         retype(this->textBox(textBox), typed);
         clickEntry(list(listName), entry);
 
         QStringList shown;
-        for (const QString& label : labels)
+        for (const QString& label : labels) {
             shown << result(label);
+        }
         QCOMPARE(shown, texts);
-        for (const QString& other : resultLabels)
-            if (!labels.contains(other))
+        for (const QString& other : resultLabels) {
+            if (!labels.contains(other)) {
                 QVERIFY2(result(other).isEmpty(), qPrintable(other));
+            }
+        }
     }
 
     void clickOnSelectedEntryRecomputes() {

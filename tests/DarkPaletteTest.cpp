@@ -35,8 +35,9 @@ constexpr double leastContrast = 4.5;
 void givePalette(const QPalette& palette) {
     QApplication::setPalette(palette);
     for (const char* kind : {"QLabel", "QPushButton", "QLineEdit", "QAbstractItemView", "QListView",
-                             "QMenuBar", "QMenu", "QTipLabel"})
+                             "QMenuBar", "QMenu", "QTipLabel"}) {
         QApplication::setPalette(palette, kind);
+    }
 }
 
 // A dark theme's palette: light text on dark grounds, the tooltips' too.
@@ -50,10 +51,12 @@ void giveDarkPalette() {
 // Gives every result label and the self-check's score a text, and every text box one too.
 void fillEveryText(Navigator& navigator) {
     FormWindow* form1 = navigator.window(Form::Conversion);
-    for (QLineEdit* box : form1->findChildren<QLineEdit*>())
+    for (QLineEdit* box : form1->findChildren<QLineEdit*>()) {
         retype(box, "1");
-    for (QListWidget* list : form1->findChildren<QListWidget*>())
+    }
+    for (QListWidget* list : form1->findChildren<QListWidget*>()) {
         clickEntry(list, list->item(0)->text());
+    }
     // The score a finished run leaves, in its own colour.
     control<QLabel>(navigator.window(Form::SelfCheck), "Label1")->setText(" 75 % правильно");
 }
@@ -62,10 +65,12 @@ void fillEveryText(Navigator& navigator) {
 void requireReadable(const QList<TextContrast>& contrasts, const QString& where) {
     QVERIFY2(!contrasts.isEmpty(), qPrintable(where + " shows no text"));
     QStringList faint;
-    for (const TextContrast& text : contrasts)
-        if (text.ratio < leastContrast)
+    for (const TextContrast& text : contrasts) {
+        if (text.ratio < leastContrast) {
             faint << QStringLiteral("%1 %2 at %3:1")
                          .arg(where, text.text, QString::number(text.ratio, 'f', 2));
+        }
+    }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 
@@ -73,16 +78,19 @@ void requireReadable(const QList<TextContrast>& contrasts, const QString& where)
 QColor groundOf(QWidget* window) {
     const QImage image = window->grab().toImage();
     QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             ++counts[image.pixel(x, y)];
+        }
+    }
     QRgb most = 0;
     int mostCount = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > mostCount) {
             most = it.key();
             mostCount = it.value();
         }
+    }
     return QColor::fromRgb(most);
 }
 
@@ -99,10 +107,12 @@ public:
     BoxMeasure() {
         connect(&poll, &QTimer::timeout, this, [this] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box)
+            if (!box) {
                 box = QApplication::activePopupWidget();
-            if (!box || !box->isVisible())
+            }
+            if (!box || !box->isVisible()) {
                 return;
+            }
             poll.stop();
             contrasts = textContrasts(box);
             ground = groundOf(box);
@@ -123,16 +133,18 @@ private:
 QMap<QString, QImage> openedMenus(void (*beforeOpening)() = nullptr) {
     Navigator navigator;
     showEveryWindow(navigator);
-    if (beforeOpening)
+    if (beforeOpening) {
         beforeOpening();
+    }
     QCoreApplication::processEvents();
     QMap<QString, QImage> menus;
     for (Form form : everyForm) {
         FormWindow* window = navigator.window(form);
         for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
             menu->popup(window->mapToGlobal(QPoint(0, 0)));
-            if (!QTest::qWaitForWindowExposed(menu))
+            if (!QTest::qWaitForWindowExposed(menu)) {
                 return {};
+            }
             menus[window->objectName()] = menu->grab().toImage();
             menu->close();
         }
@@ -161,26 +173,30 @@ private slots:
     void everyTextReads() {
         QFETCH(bool, darkBefore);
         QFETCH(bool, darkAfter);
-        if (darkBefore)
+        if (darkBefore) {
             giveDarkPalette();
+        }
         Navigator navigator;
         showEveryWindow(navigator);
         fillEveryText(navigator);
-        if (darkAfter)
+        if (darkAfter) {
             giveDarkPalette();
+        }
         QCoreApplication::processEvents();
 
         for (Form form : everyForm) {
             FormWindow* window = navigator.window(form);
             requireReadable(textContrasts(window), window->objectName());
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
             for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));
                 QVERIFY(QTest::qWaitForWindowExposed(menu));
                 requireReadable(textContrasts(menu), window->objectName() + "/" + menu->title());
-                if (QTest::currentTestFailed())
+                if (QTest::currentTestFailed()) {
                     return;
+                }
                 menu->close();
             }
         }
@@ -197,8 +213,9 @@ private slots:
         QFETCH(bool, darkBefore);
         const QMap<QString, QImage> light = openedMenus();
         QCOMPARE(light.size(), 3);
-        if (darkBefore)
+        if (darkBefore) {
             giveDarkPalette();
+        }
         QCOMPARE(openedMenus(darkBefore ? nullptr : giveDarkPalette), light);
     }
 
@@ -209,15 +226,17 @@ private slots:
             const BoxMeasure input;
             dialogs.askAnswer(nullptr, "Какова масса 1 литра воды в кг?", "1 вопрос");
             requireReadable(input.contrasts, "input box");
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
             QVERIFY2(qGray(input.ground.rgb()) >= 200, qPrintable(input.ground.name()));
         }
         const BoxMeasure message;
         dialogs.showMessage(nullptr, "Вы допустили  3 ошибок", "конец опроса");
         requireReadable(message.contrasts, "message box");
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
+        }
         QVERIFY2(qGray(message.ground.rgb()) >= 200, qPrintable(message.ground.name()));
     }
 
@@ -230,16 +249,18 @@ private slots:
     }
     void popupsRead() {
         QFETCH(bool, darkBefore);
-        if (darkBefore)
+        if (darkBefore) {
             giveDarkPalette();
+        }
         Navigator navigator;
         navigator.show(Form::Conversion);
         FormWindow* form1 = navigator.window(Form::Conversion);
         QVERIFY(QTest::qWaitForWindowExposed(form1));
         retype(control<QLineEdit>(form1, "Text1"), "1");
         clickEntry(control<QListWidget>(form1, "List1"), "Метр");
-        if (!darkBefore)
+        if (!darkBefore) {
             giveDarkPalette();
+        }
 
         auto* result = control<ResultLabel>(form1, "Metr");
         {
@@ -248,8 +269,9 @@ private slots:
                                       result->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(result, &request);
             requireReadable(menu.contrasts, "a result's menu");
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
             QVERIFY2(qGray(menu.ground.rgb()) >= 200, qPrintable(menu.ground.name()));
         }
         {
@@ -258,8 +280,9 @@ private slots:
             const BoxMeasure menu;
             QTest::keyClick(list, Qt::Key_Menu);
             requireReadable(menu.contrasts, "a list's menu");
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
             QVERIFY2(qGray(menu.ground.rgb()) >= 200, qPrintable(menu.ground.name()));
         }
         {
@@ -278,11 +301,13 @@ private slots:
             QVERIFY(menu);
             QVERIFY(QTest::qWaitForWindowExposed(menu));
             requireReadable(textContrasts(menu), "a text box's menu");
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
             requireLightGround(menu, "a text box's menu");
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
             menu->close();
             QTRY_VERIFY(!menu);
         }
@@ -295,18 +320,21 @@ private slots:
         QApplication::sendEvent(shortened, &help);
         QWidget* tip = nullptr;
         QTRY_VERIFY((tip = [] {
-            for (QWidget* window : QApplication::topLevelWidgets())
+            for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->inherits("QTipLabel") && window->isVisible())
                     return window;
+            }
             return static_cast<QWidget*>(nullptr);
         }()));
         QVERIFY(QTest::qWaitForWindowExposed(tip));
         requireReadable(textContrasts(tip), "a result's tooltip");
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
+        }
         requireLightGround(tip, "a result's tooltip");
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
+        }
         QToolTip::hideText();
     }
 };

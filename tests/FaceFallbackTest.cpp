@@ -33,8 +33,9 @@ private slots:
         QCOMPARE(heading->font().families(), QStringList{"Liberation Sans"});
         QCOMPARE(QFontInfo(heading->font()).family(), "Liberation Sans");
         const QRawFont face = QRawFont::fromFont(heading->font());
-        for (const QChar c : heading->text())
+        for (const QChar c : heading->text()) {
             QVERIFY2(face.supportsCharacter(c), qPrintable(heading->text()));
+        }
     }
 };
 

@@ -23,24 +23,30 @@ namespace {
 // titles of a menu bar and the items of a menu.
 QStringList textsOf(const QWidget* control) {
     QStringList texts;
-    if (const auto* label = qobject_cast<const QLabel*>(control))
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
         texts << label->text();
-    else if (const auto* button = qobject_cast<const QPushButton*>(control))
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         texts << button->text();
-    else if (const auto* list = qobject_cast<const QListWidget*>(control))
-        for (int row = 0; row < list->count(); ++row)
+    } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+        for (int row = 0; row < list->count(); ++row) {
             texts << list->item(row)->text();
-    else if (qobject_cast<const QMenuBar*>(control) || qobject_cast<const QMenu*>(control))
-        for (const QAction* action : control->actions())
+        }
+    } else if (qobject_cast<const QMenuBar*>(control) || qobject_cast<const QMenu*>(control)) {
+        for (const QAction* action : control->actions()) {
             texts << action->text();
+        }
+    }
     return texts;
 }
 
 bool hasCyrillic(const QStringList& texts) {
-    for (const QString& text : texts)
-        for (const QChar c : text)
-            if (c.script() == QChar::Script_Cyrillic)
+    for (const QString& text : texts) {
+        for (const QChar c : text) {
+            if (c.script() == QChar::Script_Cyrillic) {
                 return true;
+            }
+        }
+    }
     return false;
 }
 
@@ -60,18 +66,20 @@ private slots:
         for (Form form : everyForm) {
             const FormWindow* window = navigator.window(form);
             for (const QWidget* widget : window->findChildren<QWidget*>()) {
-                if (!hasCyrillic(textsOf(widget)))
+                if (!hasCyrillic(textsOf(widget))) {
                     continue;
+                }
                 const QString path = window->objectName() + '/' + widget->objectName();
                 QTest::newRow(qPrintable(path)) << path;
                 found << widget;
             }
         }
         // Every kind of control with a text of its own is among them.
-        for (const char* kind : {"QLabel", "QPushButton", "QListWidget", "QMenuBar", "QMenu"})
+        for (const char* kind : {"QLabel", "QPushButton", "QListWidget", "QMenuBar", "QMenu"}) {
             QVERIFY2(std::any_of(found.begin(), found.end(),
                                  [kind](const QWidget* widget) { return widget->inherits(kind); }),
                      kind);
+        }
     }
     void cyrillicTextsAreInOneCyrillicFace() {
         QFETCH(QString, path);
@@ -82,16 +90,19 @@ private slots:
         // The face drawing the text has every character of it, so none is borrowed from another.
         const QRawFont face = QRawFont::fromFont(widget->font());
         QCOMPARE(face.familyName(), family);
-        for (const QString& text : textsOf(widget))
-            for (const QChar c : text)
+        for (const QString& text : textsOf(widget)) {
+            for (const QChar c : text) {
                 QVERIFY2(face.supportsCharacter(c), qPrintable(text + " in " + family));
+            }
+        }
     }
 
     void headingsShareTheInformalFace_data() {
         QTest::addColumn<QString>("path");
         for (const char* path : {"Form1/Label28", "Form1/Label29", "Form1/Label30", "Form2/Label18",
-                                 "Form3/Label1", "Form4/Label14"})
+                                 "Form3/Label1", "Form4/Label14"}) {
             QTest::newRow(path) << path;
+        }
     }
     void headingsShareTheInformalFace() {
         QFETCH(QString, path);
@@ -103,11 +114,12 @@ private slots:
     // height of its first one.
     void listEntriesHaveTheirOwnHeight_data() {
         QTest::addColumn<QString>("path");
-        for (Form form : everyForm)
+        for (Form form : everyForm) {
             for (const QListWidget* list : navigator.window(form)->findChildren<QListWidget*>()) {
                 const QString path = list->window()->objectName() + '/' + list->objectName();
                 QTest::newRow(qPrintable(path)) << path;
             }
+        }
     }
     void listEntriesHaveTheirOwnHeight() {
         QFETCH(QString, path);

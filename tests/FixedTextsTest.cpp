@@ -104,10 +104,12 @@ const char* const freeTexts[] = {"Form5/Label1", "Form5/Label2"};
 
 // The text a label or push button shows; fails the test for any other control.
 QString shownText(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control))
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
         return label->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(control))
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         return button->text();
+    }
     qFatal("%s shows no text of its own", qPrintable(control->objectName()));
 }
 
@@ -124,8 +126,9 @@ private slots:
     void texts_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("text");
-        for (const FixedText& row : fixedTexts)
+        for (const FixedText& row : fixedTexts) {
             QTest::newRow(row.path) << row.path << QString::fromUtf8(row.text);
+        }
     }
     void texts() {
         QFETCH(QString, path);
@@ -136,16 +139,18 @@ private slots:
     void listEntriesInRowOrder_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("entries");
-        for (const ListEntries& row : listEntries)
+        for (const ListEntries& row : listEntries) {
             QTest::newRow(row.list) << row.list << row.entries;
+        }
     }
     void listEntriesInRowOrder() {
         QFETCH(QString, list);
         QFETCH(QStringList, entries);
         const auto* shown = control<QListWidget>(navigator.window(Form::Conversion), list);
         QStringList rows;
-        for (int row = 0; row < shown->count(); ++row)
+        for (int row = 0; row < shown->count(); ++row) {
             rows << shown->item(row)->text();
+        }
         QCOMPARE(rows, entries);
     }
 
@@ -158,16 +163,19 @@ private slots:
     // No label or button of these windows shows a text the rows above do not hold.
     void noTextBesidesTheRows() {
         QStringList expected(std::begin(freeTexts), std::end(freeTexts));
-        for (const FixedText& row : fixedTexts)
+        for (const FixedText& row : fixedTexts) {
             expected << row.path;
+        }
         QStringList shown;
         for (Form form : {Form::Conversion, Form::Constants, Form::Help, Form::About}) {
             const FormWindow* window = navigator.window(form);
-            for (const QWidget* widget : window->findChildren<QWidget*>())
+            for (const QWidget* widget : window->findChildren<QWidget*>()) {
                 if ((qobject_cast<const QLabel*>(widget) ||
                      qobject_cast<const QPushButton*>(widget)) &&
-                    !shownText(widget).isEmpty())
+                    !shownText(widget).isEmpty()) {
                     shown << window->objectName() + '/' + widget->objectName();
+                }
+            }
         }
         shown.sort();
         expected.sort();

@@ -93,10 +93,12 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             QCOMPARE(focused->objectName(), name);
             QVERIFY2(whollyShown(scroller, focused), qPrintable(name));
-            if (!name.startsWith("Text"))
-                for (const QString& result : conversionPanel(name).labels)
+            if (!name.startsWith("Text")) {
+                for (const QString& result : conversionPanel(name).labels) {
                     QVERIFY2(whollyShown(scroller, control<QWidget>(window, result)),
                              qPrintable(name + ": " + result));
+                }
+            }
             QTest::keyClick(focused, Qt::Key_Backtab);
         }
     }

@@ -31,8 +31,9 @@ bool sideDrawn(const QImage& image, bool horizontal, int first, int last, int st
             const QPoint at = horizontal ? QPoint(along, line) : QPoint(line, along);
             whole = image.rect().contains(at) && isFrameGrey(image.pixel(at));
         }
-        if (whole)
+        if (whole) {
             return true;
+        }
     }
     return false;
 }
@@ -47,14 +48,18 @@ QStringList undrawnSides(const QImage& image, const QWidget* control, qreal scal
     const int right = qCeil(device(logical.right() + 1)) - 1;
     const int bottom = qCeil(device(logical.bottom() + 1)) - 1;
     QStringList undrawn;
-    if (!sideDrawn(image, true, top, top + 1, left, right))
+    if (!sideDrawn(image, true, top, top + 1, left, right)) {
         undrawn << "top";
-    if (!sideDrawn(image, true, bottom - 1, bottom, left, right))
+    }
+    if (!sideDrawn(image, true, bottom - 1, bottom, left, right)) {
         undrawn << "bottom";
-    if (!sideDrawn(image, false, left, left + 1, top, bottom))
+    }
+    if (!sideDrawn(image, false, left, left + 1, top, bottom)) {
         undrawn << "left";
-    if (!sideDrawn(image, false, right - 1, right, top, bottom))
+    }
+    if (!sideDrawn(image, false, right - 1, right, top, bottom)) {
         undrawn << "right";
+    }
     return undrawn;
 }
 
@@ -74,8 +79,9 @@ private slots:
 
     void everyFrameDrawn_data() {
         QTest::addColumn<Form>("form");
-        for (Form form : everyForm)
+        for (Form form : everyForm) {
             QTest::newRow(qPrintable(formName(form))) << form;
+        }
     }
     void everyFrameDrawn() {
         QFETCH(Form, form);
@@ -85,14 +91,17 @@ private slots:
         const QImage image = grabbed.toImage();
         QStringList undrawn;
         QList<QWidget*> framed;
-        for (QListWidget* list : window->findChildren<QListWidget*>())
+        for (QListWidget* list : window->findChildren<QListWidget*>()) {
             framed << list;
-        for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        }
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             framed << box;
+        }
         for (QWidget* control : framed) {
             const QStringList sides = undrawnSides(image, control, scale);
-            if (!sides.isEmpty())
+            if (!sides.isEmpty()) {
                 undrawn << control->objectName() + ": " + sides.join(", ");
+            }
         }
         QVERIFY2(undrawn.isEmpty(), qPrintable(QStringLiteral("at scale %1, %2")
                                                    .arg(scale)

@@ -17,9 +17,11 @@ namespace {
 // descenders may end at its baseline, as "саженей" under "Косых" does in its box on Form1.
 bool textFits(const QLabel* label) {
     const QFontMetricsF metrics(label->font());
-    for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > label->width())
+    for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > label->width()) {
             return false;
+        }
+    }
     QTextLayout layout(label->text(), label->font());
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -56,14 +58,16 @@ private slots:
     void initTestCase() { showEveryWindow(navigator); }
 
     void runsAtTwiceTheScale() {
-        for (Form form : everyForm)
+        for (Form form : everyForm) {
             QCOMPARE(navigator.window(form)->devicePixelRatio(), 2.0);
+        }
     }
 
     void clientAreasKeepTheirSizeInTwips_data() {
         QTest::addColumn<int>("form");
-        for (Form form : everyForm)
+        for (Form form : everyForm) {
             QTest::newRow(qPrintable(formName(form))) << int(form);
+        }
     }
     void clientAreasKeepTheirSizeInTwips() {
         QFETCH(int, form);
@@ -78,25 +82,29 @@ private slots:
         QTest::addColumn<QString>("control");
         for (Form form : everyForm) {
             const FormWindow* window = navigator.window(form);
-            for (const QLabel* label : window->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) {
                     QTest::addRow("%s/%s", qPrintable(window->objectName()),
                                   qPrintable(label->objectName()))
                         << window->objectName() << label->objectName();
-            for (const QPushButton* button : window->findChildren<QPushButton*>())
+                }
+            }
+            for (const QPushButton* button : window->findChildren<QPushButton*>()) {
                 QTest::addRow("%s/%s", qPrintable(window->objectName()),
                               qPrintable(button->objectName()))
                     << window->objectName() << button->objectName();
+            }
         }
     }
     void everyTextFitsItsBox() {
         QFETCH(QString, form);
         QFETCH(QString, control);
         const QObject* found = navigator.window(formNamed(form))->findChild<QObject*>(control);
-        if (const auto* label = qobject_cast<const QLabel*>(found))
+        if (const auto* label = qobject_cast<const QLabel*>(found)) {
             QVERIFY2(textFits(label), qPrintable(label->text()));
-        else
+        } else {
             QVERIFY(captionFits(qobject_cast<const QPushButton*>(found)));
+        }
     }
 };
 

@@ -23,22 +23,25 @@ enum class Entry { Typed, Pasted };
 
 // Texts a keyboard can type: short, and only characters a text box takes from a key.
 bool typable(const QString& text) {
-    if (text.size() > 64)
+    if (text.size() > 64) {
         return false;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i;
-        else if (!c.isPrint() || c.isSurrogate())
+        } else if (!c.isPrint() || c.isSurrogate()) {
             return false;
+        }
     }
     return true;
 }
 
 // The expectations below are written with a decimal point; the window writes its locale's.
 QStringList inWindowLocale(QStringList texts) {
-    for (QString& text : texts)
+    for (QString& text : texts) {
         text.replace(u'.', windowDecimalSeparator());
+    }
     return texts;
 }
 
@@ -54,10 +57,11 @@ class HostileInputTest : public QObject {
     void enter(QLineEdit* box, const QString& text, Entry entry) {
         box->setFocus();
         clearByKeys(box);
-        if (entry == Entry::Typed)
+        if (entry == Entry::Typed) {
             typeText(box, text);
-        else
+        } else {
             pasteText(box, text);
+        }
     }
 
 private slots:
@@ -70,9 +74,10 @@ private slots:
         QTest::addColumn<Entry>("entry");
         for (const HostileText& hostile : hostileTexts()) {
             QTest::addRow("%s, pasted", qPrintable(hostile.name)) << hostile.text << Entry::Pasted;
-            if (typable(hostile.text))
+            if (typable(hostile.text)) {
                 QTest::addRow("%s, typed", qPrintable(hostile.name))
                     << hostile.text << Entry::Typed;
+            }
         }
     }
     void everyListFollowsTheCore() {
@@ -93,8 +98,9 @@ private slots:
                     panel.compute(static_cast<std::int16_t>(row), held);
                 QVERIFY(expected);
                 QCOMPARE(shown, *expected);
-                for (const QString& result : shown)
+                for (const QString& result : shown) {
                     QVERIFY2(hasResultTextForm(result), qPrintable(result));
+                }
             }
         }
     }

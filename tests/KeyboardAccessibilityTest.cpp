@@ -47,14 +47,19 @@ QStringList tabOrder(int steps) {
 void chooseFromContextMenu(const QString& item, QStringList* itemsSeen) {
     QTimer::singleShot(0, [=] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu) {
             return;
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator())
+        }
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
                 *itemsSeen << action->text();
-        for (QAction* action : menu->actions())
-            if (action->text() == item)
+            }
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == item) {
                 action->trigger();
+            }
+        }
         menu->close();
     });
 }
@@ -100,8 +105,9 @@ private slots:
         for (const Step& step : steps) {
             QTest::keyClicks(focused(), step.typed);
             QTest::keyClick(focused(), Qt::Key_Tab);
-            for (int i = 0; i < step.downs; ++i)
+            for (int i = 0; i < step.downs; ++i) {
                 QTest::keyClick(focused(), Qt::Key_Down);
+            }
             QCOMPARE(result(step.label)->text(), QString::fromUtf8(step.text));
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
@@ -180,12 +186,14 @@ private slots:
         auto* text = control<QLineEdit>(form1(), "Text1");
         text->setFocus();
         QTest::keyClicks(text, "1");
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             QTest::keyClick(focused(), key);
+        }
         QCOMPARE(focused(), text);
         QCOMPARE(result("Metr")->text(), QString());
-        for (const QWidget* window : QApplication::topLevelWidgets())
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
             QVERIFY2(window == form1() || !window->isVisible(), qPrintable(window->objectName()));
+        }
     }
 
     void focusComesBackAfterAMenuRoundTrip_data() {
@@ -219,9 +227,11 @@ private slots:
             {"Text4", "List4", "Скорость"},        {"Text2", "List2", "Температура"},
             {"Text5", "sinco", "Угол в градусах"}, {"Text6", "arco", "Радианы"},
         };
-        for (const auto& panel : controls)
-            for (int i = 0; i < 2; ++i)
+        for (const auto& panel : controls) {
+            for (int i = 0; i < 2; ++i) {
                 QTest::newRow(panel[i]) << panel[i] << QString::fromUtf8(panel[2]);
+            }
+        }
     }
     void textBoxesAndListsAreNamedAfterTheirCaptions() {
         QFETCH(QString, name);
@@ -263,8 +273,9 @@ private slots:
             {"sino", "Результат:"},
             {"arc", "Результат:"},
         };
-        for (const auto& label : labels)
+        for (const auto& label : labels) {
             QTest::newRow(label[0]) << label[0] << QString::fromUtf8(label[1]);
+        }
     }
     void resultLabelsAreReadWithCaptionAndText() {
         QFETCH(QString, name);
@@ -272,9 +283,10 @@ private slots:
         ResultLabel* label = result(name);
         QCOMPARE(accessibleName(label), caption);
         // Every list with an empty text box gives a result for 0, so every label gets a text.
-        for (const char* list : {"List1", "List3", "List4", "List2", "sinco", "arco"})
+        for (const char* list : {"List1", "List3", "List4", "List2", "sinco", "arco"}) {
             clickEntry(control<QListWidget>(form1(), list),
                        control<QListWidget>(form1(), list)->item(0)->text());
+        }
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(accessibleName(label), caption + ' ' + label->text());
     }
@@ -325,8 +337,9 @@ private slots:
         retype(control<QLineEdit>(form1(), "Text1"), "1");
         clickEntry(control<QListWidget>(form1(), "List1"), "Метр");
         ResultLabel* label = result("Dy");
-        if (selectionLength > 0)
+        if (selectionLength > 0) {
             label->setSelection(0, selectionLength);
+        }
 
         QStringList itemsSeen;
         chooseFromContextMenu("Копировать", &itemsSeen);
@@ -350,8 +363,9 @@ private slots:
     }
 
     void resultLabelsStayOutOfTheKeyboardOrder() {
-        for (ResultLabel* label : form1()->findChildren<ResultLabel*>())
+        for (ResultLabel* label : form1()->findChildren<ResultLabel*>()) {
             QVERIFY2(!(label->focusPolicy() & Qt::TabFocus), qPrintable(label->objectName()));
+        }
         QCOMPARE(form1()->findChildren<ResultLabel*>().size(), 22);
     }
 };

@@ -49,20 +49,24 @@ struct MenuSeen {
 void actInNextMenu(MenuSeen* seen, const QList<Qt::Key>& keys) {
     QTimer::singleShot(0, [=] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu) {
             return;
+        }
         seen->name = menu->objectName();
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(menu);
-        for (int i = 0; tree && i < tree->childCount(); ++i)
+        for (int i = 0; tree && i < tree->childCount(); ++i) {
             seen->accessibleNames << tree->child(i)->text(QAccessible::Name);
+        }
         for (QAction* action : menu->actions()) {
             seen->items << action->text();
             seen->enabled << action->isEnabled();
         }
-        for (Qt::Key pressed : keys)
+        for (Qt::Key pressed : keys) {
             QTest::keyClick(menu, pressed);
-        if (QApplication::activePopupWidget() == menu)
+        }
+        if (QApplication::activePopupWidget() == menu) {
             menu->close();
+        }
     });
 }
 

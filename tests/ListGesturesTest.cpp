@@ -186,10 +186,12 @@ private slots:
     void gestureKeepsSelectionAndResults_data() {
         QTest::addColumn<int>("panel");
         QTest::addColumn<int>("gesture");
-        for (int g = 0; g < gestures().size(); ++g)
-            for (std::size_t p = 0; p < conversionPanels().size(); ++p)
+        for (int g = 0; g < gestures().size(); ++g) {
+            for (std::size_t p = 0; p < conversionPanels().size(); ++p) {
                 QTest::addRow("%s: %s", qPrintable(conversionPanels()[p].list), gestures()[g].name)
                     << static_cast<int>(p) << g;
+            }
+        }
     }
     void gestureKeepsSelectionAndResults() {
         QFETCH(int, panel);
@@ -211,8 +213,9 @@ private slots:
         const int rowBefore = list->currentRow();
         const QStringList before = labelTexts(window.get(), p.labels);
         retype(box, gestureText);
-        if (const char* why = g.impossible ? g.impossible(list) : nullptr)
+        if (const char* why = g.impossible ? g.impossible(list) : nullptr) {
             QSKIP(why);
+        }
         const QSignalSpy picks(list, &PickList::picked);
 
         g.act(list);

@@ -18,9 +18,11 @@ namespace {
 
 QStringList formsThatExist(const Navigator& navigator) {
     QStringList existing;
-    for (Form form : everyForm)
-        if (navigator.window(form))
+    for (Form form : everyForm) {
+        if (navigator.window(form)) {
             existing << formName(form);
+        }
+    }
     return existing;
 }
 
@@ -61,10 +63,11 @@ protected:
         if (widget && widget->isWindow() &&
             formNames.end() !=
                 std::find(formNames.begin(), formNames.end(), widget->objectName())) {
-            if (event->type() == QEvent::Show)
+            if (event->type() == QEvent::Show) {
                 steps << QStringLiteral("show ") + widget->objectName();
-            else if (event->type() == QEvent::Hide)
+            } else if (event->type() == QEvent::Hide) {
                 steps << QStringLiteral("hide ") + widget->objectName();
+            }
         }
         return false;
     }
@@ -127,8 +130,9 @@ private slots:
         QFETCH(QStringList, commands);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, existing);
-        for (const QString& command : commands)
+        for (const QString& command : commands) {
             runCommand(*navigator, command);
+        }
         QCOMPARE(formsOnScreen(*navigator), shown);
         QCOMPARE(formsThatExist(*navigator), existing);
     }
@@ -167,8 +171,9 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QString, command);
         QFETCH(QStringList, steps);
-        for (const QString& earlier : before)
+        for (const QString& earlier : before) {
             runCommand(*navigator, earlier);
+        }
         const ShowsAndHides seen;
         runCommand(*navigator, command);
         QCOMPARE(seen.steps, steps);
@@ -203,8 +208,9 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QColor, background);
         QFETCH(bool, menu);
-        for (const QString& command : commands)
+        for (const QString& command : commands) {
             runCommand(*navigator, command);
+        }
         FormWindow* window = navigator->window(formNamed(name));
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -252,8 +258,9 @@ private slots:
         QFETCH(QString, menuName);
         QFETCH(QStringList, items);
         QFETCH(QStringList, captions);
-        for (const QString& command : commands)
+        for (const QString& command : commands) {
             runCommand(*navigator, command);
+        }
         const FormWindow* form = navigator->window(formNamed(window));
         const QList<QAction*> topMenus = form->menuBar()->actions();
         QCOMPARE(topMenus.size(), 1);
@@ -261,8 +268,9 @@ private slots:
         QCOMPARE(menu->objectName(), menuName);
         QCOMPARE(menu->title(), "Меню");
         QStringList names, texts;
-        for (const QAction* action : menu->actions())
+        for (const QAction* action : menu->actions()) {
             names << action->objectName(), texts << action->text();
+        }
         QCOMPARE(names, items);
         QCOMPARE(texts, captions);
     }
@@ -274,8 +282,9 @@ private slots:
         clickEntry(control<QListWidget>(form1, "List1"), "Аршин");
         QCOMPARE(control<QLabel>(form1, "Metr")->text(), "1.4224");
 
-        for (const char* command : {"Form1/Const", "Form2/Selfcheck", "Form4/Decode"})
+        for (const char* command : {"Form1/Const", "Form2/Selfcheck", "Form4/Decode"}) {
             runCommand(*navigator, command);
+        }
 
         QCOMPARE(navigator->window(Form::Conversion), form1);
         QCOMPARE(text->text(), "2");
@@ -311,8 +320,9 @@ private slots:
         runCommand(*navigator, "Form2/About");
         QCOMPARE(navigator->window(Form::About), about.data());
         int aboutWindows = 0;
-        for (const QWidget* widget : QApplication::topLevelWidgets())
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
             aboutWindows += widget->objectName() == "Form5";
+        }
         QCOMPARE(aboutWindows, 1);
         QVERIFY(about->isVisible());
     }
@@ -336,8 +346,9 @@ private slots:
         QFETCH(QStringList, commands);
         QFETCH(QString, command);
         QFETCH(QString, name);
-        for (const QString& step : commands)
+        for (const QString& step : commands) {
             runCommand(*navigator, step);
+        }
         FormWindow* asked = navigator->window(formNamed(name));
         QVERIFY(QTest::qWaitForWindowExposed(asked));
         FormWindow* commanding = navigator->window(formNamed(command.section('/', 0, 0)));
@@ -384,8 +395,9 @@ private slots:
     void contentSameAfterRebuild() {
         QFETCH(QStringList, commands);
         QFETCH(QString, name);
-        for (const QString& command : commands)
+        for (const QString& command : commands) {
             runCommand(*navigator, command);
+        }
         const Form form = formNamed(name);
         const QMap<QString, QString> before = labelContents(navigator->window(form));
         QVERIFY(!before.isEmpty());

@@ -62,10 +62,12 @@ QWidget* openLoopWidget(Loop loop) {
 
 QStringList boxesOnScreen() {
     QStringList open;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() &&
-            (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMenu*>(widget)))
+            (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMenu*>(widget))) {
             open << QLatin1String(widget->metaObject()->className());
+        }
+    }
     return open;
 }
 
@@ -75,8 +77,9 @@ public:
     explicit Answerer(std::function<bool()> beforeAnswering = {})
         : beforeAnswering(std::move(beforeAnswering)) {
         connect(&poll, &QTimer::timeout, this, [this] {
-            if (this->beforeAnswering && this->beforeAnswering())
+            if (this->beforeAnswering && this->beforeAnswering()) {
                 return;
+            }
             QWidget* box = QApplication::activeModalWidget();
             if (auto* input = qobject_cast<QInputDialog*>(box); input && input->isVisible()) {
                 ++inputs;
@@ -114,13 +117,16 @@ Form ownerOf(Loop loop) {
 // Opens the window of the loop, and another one unless the window is to be the last.
 [[nodiscard]] QPointer<FormWindow> openOwner(Navigator& navigator, Loop loop, Closing closing) {
     navigator.show(Form::Conversion);
-    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)))
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion))) {
         return nullptr;
-    if (ownerOf(loop) == Form::SelfCheck)
+    }
+    if (ownerOf(loop) == Form::SelfCheck) {
         runCommand(navigator, "Form1/Selfcheck");
+    }
     // Another window on screen keeps the program running once the owner has gone.
-    if (closing != Closing::LastWindow)
+    if (closing != Closing::LastWindow) {
         navigator.show(Form::About);
+    }
     const QPointer<FormWindow> owner = navigator.window(ownerOf(loop));
     return owner && QTest::qWaitForWindowExposed(owner) ? owner : nullptr;
 }
@@ -140,8 +146,9 @@ ClosedUnderLoop closeUnderLoop(const QPointer<FormWindow>& owner, Loop loop, Clo
             return true;
         }
         QWidget* open = openLoopWidget(loop);
-        if (!open)
+        if (!open) {
             return false;
+        }
         outcome.closed = true;
         closedBox = open;
         switch (closing) {
@@ -181,8 +188,9 @@ ClosedUnderLoop closeUnderLoop(const QPointer<FormWindow>& owner, Loop loop, Clo
             QApplication::sendEvent(list, &event);
         } else {
             QTest::mouseClick(control<QPushButton>(owner, "Command1"), Qt::LeftButton);
-            if (owner)
+            if (owner) {
                 outcome.label1AfterRun = control<QLabel>(owner, "Label1")->text();
+            }
         }
         outcome.handlerReturned = true;
         QCoreApplication::exit(0);
@@ -214,10 +222,13 @@ void addLoopsAndClosings(bool selfCheckOnly) {
         {Closing::Quit, "QApplication::quit"},
         {Closing::SessionEnd, "session end"},
         {Closing::LastWindow, "last window closed"}};
-    for (const auto& [loop, loopName] : loops)
-        if (!selfCheckOnly || ownerOf(loop) == Form::SelfCheck)
-            for (const auto& [closing, closingName] : closings)
+    for (const auto& [loop, loopName] : loops) {
+        if (!selfCheckOnly || ownerOf(loop) == Form::SelfCheck) {
+            for (const auto& [closing, closingName] : closings) {
                 QTest::addRow("%s, %s", loopName, closingName) << loop << closing;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -281,12 +292,14 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             menu = qobject_cast<QMenu*>(openLoopWidget(Loop::ContextMenu));
-            if (!menu)
+            if (!menu) {
                 return;
+            }
             poll.stop();
             navigator.reset();
-            if (menu && menu->isVisible())
+            if (menu && menu->isVisible()) {
                 menu->close();
+            }
         });
         poll.start(5);
         const QPoint at = result->rect().center();

@@ -13,8 +13,9 @@ namespace {
 
 int width(const QString& text) {
     int units = 0;
-    for (const QChar c : text)
+    for (const QChar c : text) {
         units += c.isDigit() ? 2 : 1;
+    }
     return units;
 }
 

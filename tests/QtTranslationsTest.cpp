@@ -35,9 +35,11 @@ QStringList textBoxMenuItems() {
     box.setText(QStringLiteral("2,5"));
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QStringList items;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
             items << withoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0));
+        }
+    }
     return items;
 }
 
@@ -46,8 +48,9 @@ QStringList buttonTexts() {
                              QDialogButtonBox::Yes | QDialogButtonBox::No);
     QStringList texts;
     for (QDialogButtonBox::StandardButton which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel,
-                                                   QDialogButtonBox::Yes, QDialogButtonBox::No})
+                                                   QDialogButtonBox::Yes, QDialogButtonBox::No}) {
         texts << withoutMnemonic(buttons.button(which)->text());
+    }
     return texts;
 }
 
@@ -70,8 +73,9 @@ private slots:
             return;
         }
         QCOMPARE(QLocale().name(), "ru_RU");
-        for (const QString& item : items)
+        for (const QString& item : items) {
             QVERIFY2(hasCyrillicLetter(item) && !hasLatinLetter(item), qPrintable(item));
+        }
         // Undo and Redo are worded differently by different Qt versions.
         QCOMPARE(items.mid(2),
                  (QStringList{"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить всё"}));

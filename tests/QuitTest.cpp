@@ -36,8 +36,9 @@ private slots:
         // The timers belong to this row: none of them fires into the next one's loop.
         const QObject row;
         QTimer::singleShot(0, &row, [&] {
-            for (const QString& name : closed)
+            for (const QString& name : closed) {
                 navigator.window(formNamed(name))->close();
+            }
             // Runs only if the closes before did not end the event loop.
             QTimer::singleShot(0, &row, [&] {
                 lastCloseReached = true;

@@ -38,8 +38,9 @@ private slots:
         for (int i = 1; i <= actionCount; ++i) {
             const RandomUser::Step step = user.act();
             recent << step.action;
-            if (recent.size() > 6)
+            if (recent.size() > 6) {
                 recent.removeFirst();
+            }
             QVERIFY2(step.problems.isEmpty(),
                      qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4\n"
                                                "replay with QUENLOR_RANDOM_USER_SEED=%1")
@@ -48,13 +49,15 @@ private slots:
                                     .arg(step.problems.join("; "), recent.join("\n  "))));
         }
         QStringList done;
-        for (const auto& [kind, count] : user.actionCounts())
+        for (const auto& [kind, count] : user.actionCounts()) {
             done << QStringLiteral("%1 %2").arg(count).arg(kind);
+        }
         qInfo("%s", qPrintable(done.join(", ")));
         // A run that never reached some kind of action would prove little about it.
-        for (const QString& kind : RandomUser::actionKinds())
+        for (const QString& kind : RandomUser::actionKinds()) {
             QVERIFY2(user.actionCounts().contains(kind),
                      qPrintable(QStringLiteral("seed %1: no \"%2\"").arg(seed).arg(kind)));
+        }
     }
 };
 

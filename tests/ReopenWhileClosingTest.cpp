@@ -48,10 +48,11 @@ private slots:
             pointAtMenuItem(window, action);
         }
         QVERIFY(old->close());
-        if (action)
+        if (action) {
             clickMenuItem(window, action);
-        else
+        } else {
             QTest::mouseClick(control<QPushButton>(window, item), Qt::LeftButton);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(!old);

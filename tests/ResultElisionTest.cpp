@@ -29,8 +29,9 @@ const QRegularExpression numberParts(QStringLiteral(R"(^(-?\d+[.,])(\d+)(E[-+]\d
 const QRegularExpression shortenedParts(QStringLiteral("^(-?\\d+[.,])(\\d*)\u2026(E[-+]\\d+)?$"));
 
 bool readsAsItsOwnNumber(const QString& painted, const QString& text) {
-    if (painted == text)
+    if (painted == text) {
         return true;
+    }
     const QRegularExpressionMatch whole = numberParts.match(text);
     const QRegularExpressionMatch cut = shortenedParts.match(painted);
     return whole.hasMatch() && cut.hasMatch() && cut.captured(1) == whole.captured(1) &&
@@ -43,18 +44,22 @@ bool readsAsItsOwnNumber(const QString& painted, const QString& text) {
 // more digit of the text would not fit.
 bool isLongestThatFits(const QString& painted, const QString& text,
                        const std::function<bool(const QString&)>& fits) {
-    if (fits(text))
+    if (fits(text)) {
         return painted == text;
+    }
     const QRegularExpressionMatch whole = numberParts.match(text);
     const QRegularExpressionMatch cut = shortenedParts.match(painted);
-    if (!whole.hasMatch())
+    if (!whole.hasMatch()) {
         return painted == text; // not a number: given back whole
-    if (!cut.hasMatch())
+    }
+    if (!cut.hasMatch()) {
         return false;
+    }
     const qsizetype kept = cut.captured(2).size();
     // With all but one fraction digit kept, the only longer line is the whole text.
-    if (kept + 1 >= whole.captured(2).size())
+    if (kept + 1 >= whole.captured(2).size()) {
         return true;
+    }
     return !fits(whole.captured(1) + whole.captured(2).left(kept + 1) + QChar(0x2026) +
                  whole.captured(3));
 }
@@ -64,10 +69,13 @@ QPoint inkExtent(ResultLabel* label) {
     const QImage image = label->grab().toImage();
     const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     QPoint extent(-1, -1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
                 extent = QPoint(std::max(extent.x(), x), std::max(extent.y(), y));
+            }
+        }
+    }
     const qreal ratio = image.devicePixelRatio();
     return {int(extent.x() / ratio), int(extent.y() / ratio)};
 }
@@ -96,9 +104,11 @@ private slots:
                                 "-0.000572957795140371",  "29,9999999999999",
                                 "-1,79769313486232E+308", "-123456789012345",
                                 "-12345678901234,5",      "error"};
-        for (const QString& label : allResultLabels())
-            for (const QString& text : texts)
+        for (const QString& label : allResultLabels()) {
+            for (const QString& text : texts) {
                 QTest::addRow("%s %s", qPrintable(label), qPrintable(text)) << label << text;
+            }
+        }
     }
     void longestTexts() {
         QFETCH(QString, label);

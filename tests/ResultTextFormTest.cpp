@@ -58,8 +58,9 @@ private slots:
             {"Error", false},
             {"-", false},
         };
-        for (const auto& [text, allowed] : cases)
+        for (const auto& [text, allowed] : cases) {
             QTest::newRow(*text ? text : "empty") << QString::fromUtf8(text) << allowed;
+        }
     }
     void form() {
         QFETCH(QString, text);

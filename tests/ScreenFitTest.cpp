@@ -76,10 +76,12 @@ int inputBoxWidth(FormWindow* window) {
     int width = 0;
     QTimer::singleShot(0, window, [&width] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box) {
             return;
-        if (QTest::qWaitForWindowExposed(box))
+        }
+        if (QTest::qWaitForWindowExposed(box)) {
             width = box->frameGeometry().width();
+        }
         box->reject();
     });
     dialogs.askAnswer(window, QStringLiteral("Какова масса 1 литра воды в кг? ").repeated(20),
@@ -118,8 +120,9 @@ private slots:
         FormWindow* window = navigator->window(form);
         QVERIFY(whollyOn(window, largeScreen()));
         checkUnlimited(window, client);
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
+        }
 
         dragOnto(window, smallScreen());
         QTRY_COMPARE(window->screen(), smallScreen());
@@ -138,8 +141,9 @@ private slots:
             QCOMPARE(window->minimumSize(), window->maximumSize());
         } else {
             checkUnlimited(window, client);
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
         }
 
         dragOnto(window, largeScreen());
@@ -245,8 +249,9 @@ private:
         FormWindow* window = navigator->window(Form::Conversion);
         dragOnto(window, smallScreen());
         if (!QTest::qWaitFor(
-                [window] { return scrollerOf(window) && whollyOn(window, smallScreen()); }))
+                [window] { return scrollerOf(window) && whollyOn(window, smallScreen()); })) {
             qFatal("Form1 was not limited to the small screen");
+        }
         return window;
     }
 

@@ -95,8 +95,9 @@ private slots:
                 Navigator navigator(answeringDialogs());
                 startThenRun(navigator,
                              {"Form1/about", "Form1/Const", "Form2/Command1", "Form2/Selfcheck"});
-                for (Form form : everyForm)
+                for (Form form : everyForm) {
                     QVERIFY(navigator.window(form));
+                }
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());

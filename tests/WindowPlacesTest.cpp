@@ -246,8 +246,9 @@ class WindowPlacesTest : public QObject {
 private slots:
     void initTestCase() {
         showEveryWindow(navigator);
-        for (Form form : everyForm)
+        for (Form form : everyForm) {
             QCOMPARE(navigator.window(form)->devicePixelRatio(), qreal(scale()));
+        }
     }
 
     void controlsInTheirBoxes_data() {
@@ -255,12 +256,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("box");
         for (const WindowPlaces* window : everyWindow) {
-            for (const Place& place : window->controls)
+            for (const Place& place : window->controls) {
                 QTest::addRow("%s/%s", window->form, place.name)
                     << window->form << place.name << pixelBox(place);
-            for (const Line& line : window->lines)
+            }
+            for (const Line& line : window->lines) {
                 QTest::addRow("%s/%s", window->form, line.name)
                     << window->form << line.name << pixelBox(line);
+            }
         }
     }
     void controlsInTheirBoxes() {
@@ -281,10 +284,12 @@ private slots:
         QTest::addColumn<QStringList>("names");
         for (const WindowPlaces* window : everyWindow) {
             QStringList names;
-            for (const Place& place : window->controls)
+            for (const Place& place : window->controls) {
                 names << place.name;
-            for (const Line& line : window->lines)
+            }
+            for (const Line& line : window->lines) {
                 names << line.name;
+            }
             QTest::newRow(window->form) << window->form << names;
         }
     }
@@ -293,8 +298,9 @@ private slots:
         QFETCH(QStringList, names);
         QStringList found;
         for (const QWidget* control :
-             client(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+             client(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             found << control->objectName();
+        }
         names.sort();
         found.sort();
         QCOMPARE(found, names);
@@ -306,15 +312,18 @@ private slots:
         QTest::addColumn<QRect>("box");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QList<QRect>>("otherLines");
-        for (const WindowPlaces* window : everyWindow)
+        for (const WindowPlaces* window : everyWindow) {
             for (const Line& line : window->lines) {
                 QList<QRect> others;
-                for (const Line& other : window->lines)
-                    if (&other != &line)
+                for (const Line& other : window->lines) {
+                    if (&other != &line) {
                         others << pixelBox(other);
+                    }
+                }
                 QTest::addRow("%s/%s", window->form, line.name)
                     << window->form << line.name << pixelBox(line) << QColor(line.colour) << others;
             }
+        }
     }
     // As painted: each of the line's pixels, where no other control covers it, is the line's
     // colour in all its screen pixels, and the screen pixels on either side across it are not,
@@ -339,21 +348,24 @@ private slots:
         const QRect inWindow = box & area->rect();
         int checked = 0;
         for (QPoint at = inWindow.topLeft(); inWindow.contains(at); at += step) {
-            if (!isLine(topmostAt(area, at)))
+            if (!isLine(topmostAt(area, at))) {
                 continue;
+            }
             ++checked;
             const QPoint device = at * s;
             for (int along = 0; along < s; ++along) {
-                for (int depth = 0; depth < s; ++depth)
+                for (int depth = 0; depth < s; ++depth) {
                     QCOMPARE(image.pixelColor(device + step * along + side * depth), colour);
+                }
                 for (const QPoint beside : {device - side, device + side * s}) {
                     const QPoint pixel = beside + step * along;
                     if (image.rect().contains(pixel) &&
-                        !onOtherLine(QPoint(pixel.x() / s, pixel.y() / s)))
+                        !onOtherLine(QPoint(pixel.x() / s, pixel.y() / s))) {
                         QVERIFY2(image.pixelColor(pixel) != colour,
                                  qPrintable(QStringLiteral("at %1,%2 on the screen")
                                                 .arg(pixel.x())
                                                 .arg(pixel.y())));
+                    }
                 }
             }
         }

@@ -17,8 +17,9 @@ void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
 
 void clickEntry(QListWidget* list, const QString& entry, Qt::KeyboardModifiers modifiers) {
     const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
-    if (items.size() != 1)
+    if (items.size() != 1) {
         qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
+    }
     clickRow(list, list->row(items[0]), modifiers);
 }
 

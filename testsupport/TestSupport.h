@@ -16,8 +16,9 @@ QString fromUtf8(std::string_view text);
 // A control of a window by its name; fails the test when the window lacks it.
 template <typename Control> Control* control(const QWidget* window, const QString& name) {
     auto* found = window->findChild<Control*>(name);
-    if (!found)
+    if (!found) {
         qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
     return found;
 }
 

@@ -30,13 +30,15 @@ int main(int argc, char* argv[]) {
     const QRect place(QPoint(0, 0), box);
     if (vector) {
         QSvgRenderer renderer(source);
-        if (!renderer.isValid())
+        if (!renderer.isValid()) {
             return 1;
+        }
         renderer.render(&painter, place);
     } else {
         const QImage full(source);
-        if (full.isNull())
+        if (full.isNull()) {
             return 1;
+        }
         painter.drawImage(place, full);
     }
     painter.end();

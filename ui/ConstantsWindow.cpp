@@ -59,8 +59,9 @@ constexpr PictureRow blackboard = {"Image1", {3240, 720, 3015, 2775}, ":/picture
 ConstantsWindow::ConstantsWindow(const std::function<void()>& showHelp) : FormWindow(form) {
     addLabel(heading, headingStyle(14.25));
     addLine(headingRule, lineColour);
-    for (const LineRow& line : topEdgeLines)
+    for (const LineRow& line : topEdgeLines) {
         addLine(line, Qt::black);
+    }
 
     QPushButton* help = addButton(helpButtonRow);
     help->setFont(sheetFont());
@@ -70,8 +71,9 @@ ConstantsWindow::ConstantsWindow(const std::function<void()>& showHelp) : FormWi
     addPicture(blackboard);
 
     const TextStyle sheet = sheetStyle();
-    for (const LabelRow& constant : constants)
+    for (const LabelRow& constant : constants) {
         addLabel(constant, sheet);
+    }
 }
 
 } // namespace quenlor

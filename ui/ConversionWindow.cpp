@@ -112,8 +112,9 @@ void addPanel(FormWindow& window, const Panel& panel, const NumberLocale& locale
     QLineEdit* textBox = window.addTextBox(panel.textBox);
     PickList* list = window.addList(panel.list);
     std::vector<ResultLabel*> results;
-    for (const CaptionedResult& row : panel.results)
+    for (const CaptionedResult& row : panel.results) {
         results.push_back(window.addResultLabel(row.result, window.addLabel(row.caption)));
+    }
     nameAfterCaption(title, {textBox, list});
     new ResultPanel(textBox, list, results);
     computeOnPick(list, textBox, std::move(results), panel.compute, locale);
@@ -123,14 +124,17 @@ void addPanel(FormWindow& window, const Panel& panel, const NumberLocale& locale
 
 ConversionWindow::ConversionWindow(const NumberLocale& locale) : FormWindow(form) {
     const TextStyle wordStyle = headingStyle(18);
-    for (const LabelRow& word : titleWords)
+    for (const LabelRow& word : titleWords) {
         addLabel(word, wordStyle);
+    }
     addPicture(picture);
-    for (const LineRow& line : lines)
+    for (const LineRow& line : lines) {
         addLine(line, lineColour);
+    }
     // The keyboard order is the order the controls are made in.
-    for (const Panel& panel : panels())
+    for (const Panel& panel : panels()) {
         addPanel(*this, panel, locale);
+    }
 }
 
 } // namespace quenlor

@@ -23,8 +23,9 @@ constexpr LabelRow notation[] = {
 HelpWindow::HelpWindow() : FormWindow(form) {
     addLabel(heading, headingStyle(12));
     const TextStyle sheet = sheetStyle();
-    for (const LabelRow& line : notation)
+    for (const LabelRow& line : notation) {
         addLabel(line, sheet);
+    }
 }
 
 } // namespace quenlor

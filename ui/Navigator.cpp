@@ -16,14 +16,16 @@ Navigator::Navigator(SelfCheckDialogsFactory selfCheckDialogs)
     : selfCheckDialogs(std::move(selfCheckDialogs)), numberLocale(systemNumberLocale()) {}
 
 Navigator::~Navigator() {
-    for (const QPointer<FormWindow>& window : windows)
+    for (const QPointer<FormWindow>& window : windows) {
         delete window.data();
+    }
 }
 
 void Navigator::show(Form form) {
     QPointer<FormWindow>& window = windows[indexOf(form)];
-    if (!window || window->isClosed())
+    if (!window || window->isClosed()) {
         window = create(form);
+    }
     const bool wasOnScreen = window->isVisible();
     window->show();
     // An open help or about window may lie behind the window whose command asks for it again
@@ -35,8 +37,9 @@ void Navigator::show(Form form) {
 }
 
 void Navigator::hide(Form form) {
-    if (FormWindow* shown = window(form))
+    if (FormWindow* shown = window(form)) {
         shown->hide();
+    }
 }
 
 FormWindow* Navigator::window(Form form) const {
@@ -68,11 +71,13 @@ FormWindow* Navigator::newWindow(Form form) {
 }
 
 void Navigator::carryOut(Form from, const Command& command) {
-    if (command.leaving == Leaving::HideThenShow)
+    if (command.leaving == Leaving::HideThenShow) {
         hide(from);
+    }
     show(command.target);
-    if (command.leaving == Leaving::ShowThenHide)
+    if (command.leaving == Leaving::ShowThenHide) {
         hide(from);
+    }
 }
 
 } // namespace quenlor

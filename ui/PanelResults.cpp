@@ -15,17 +15,20 @@ namespace {
 // A converter gives a text per unit, an angle function one text.
 template <std::size_t count>
 ResultTexts texts(const std::optional<std::array<std::string, count>>& computed) {
-    if (!computed)
+    if (!computed) {
         return std::nullopt;
+    }
     QStringList texts;
-    for (const std::string& text : *computed)
+    for (const std::string& text : *computed) {
         texts << QString::fromStdString(text);
+    }
     return texts;
 }
 
 ResultTexts texts(const std::optional<std::string>& computed) {
-    if (!computed)
+    if (!computed) {
         return std::nullopt;
+    }
     return QStringList{QString::fromStdString(*computed)};
 }
 
@@ -62,13 +65,16 @@ void computeOnPick(PickList* list, const QLineEdit* textBox, std::vector<ResultL
     QObject::connect(list, &PickList::picked, list, [=](int row) {
         const ResultTexts texts =
             computation(static_cast<std::int16_t>(row), textBox->text(), locale);
-        if (!texts)
+        if (!texts) {
             return;
-        if (texts->size() != static_cast<qsizetype>(labels.size()))
+        }
+        if (texts->size() != static_cast<qsizetype>(labels.size())) {
             qFatal("%s has %zu result labels for %lld results", qPrintable(list->objectName()),
                    labels.size(), static_cast<long long>(texts->size()));
-        for (std::size_t i = 0; i < labels.size(); ++i)
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
             labels[i]->setText((*texts)[static_cast<qsizetype>(i)]);
+        }
     });
 }
 

@@ -32,8 +32,9 @@ protected:
 // The program of one case: a window, perhaps a box or a menu on it, and then the message. It
 // ends with 0 only by the session's end; left running, it ends with 3.
 int runCase(const QString& open, WPARAM endsession) {
-    if (!quitWhenSessionEnds())
+    if (!quitWhenSessionEnds()) {
         return 4;
+    }
     Window window;
     window.resize(300, 200);
     window.show();

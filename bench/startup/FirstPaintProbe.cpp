@@ -24,11 +24,14 @@ long long monotonicNanoseconds() {
 // VmRSS in kibibytes, from the kernel's own accounting.
 long long residentKibibytes() {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    if (!status.open(QIODevice::ReadOnly)) {
         return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) {
             return line.mid(6).trimmed().split(' ').first().toLongLong();
+        }
+    }
     return -1;
 }
 
@@ -44,11 +47,13 @@ public:
                 polishedAt = monotonicNanoseconds();
                 window = widget;
             }
-            if (type == QEvent::Show && !shownAt && widget == window)
+            if (type == QEvent::Show && !shownAt && widget == window) {
                 shownAt = monotonicNanoseconds();
+            }
         }
-        if (type == QEvent::Expose && !exposedAt && window && watched == window->windowHandle())
+        if (type == QEvent::Expose && !exposedAt && window && watched == window->windowHandle()) {
             exposedAt = monotonicNanoseconds();
+        }
         if (!painted && type == QEvent::Paint && isWatched(watched)) {
             paintStartedAt = monotonicNanoseconds();
             painted = true;

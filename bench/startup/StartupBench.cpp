@@ -47,13 +47,16 @@ long long monotonicNanoseconds() {
 // The caller's environment with the probe preloaded, watching the given window.
 std::vector<std::string> probedEnvironment(const std::string& probe, const std::string& window) {
     std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry)
+    for (char** entry = environ; *entry; ++entry) {
         if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0 &&
-            std::strncmp(*entry, "QUENLOR_PROBE_WINDOW=", 21) != 0)
+            std::strncmp(*entry, "QUENLOR_PROBE_WINDOW=", 21) != 0) {
             entries.emplace_back(*entry);
+        }
+    }
     entries.push_back("LD_PRELOAD=" + probe);
-    if (!window.empty())
+    if (!window.empty()) {
         entries.push_back("QUENLOR_PROBE_WINDOW=" + window);
+    }
     return entries;
 }
 
@@ -64,8 +67,9 @@ std::vector<std::string> probedEnvironment(const std::string& probe, const std::
 
 Sample runOnce(const std::string& program, const std::vector<std::string>& environment) {
     int output[2];
-    if (pipe(output) != 0)
+    if (pipe(output) != 0) {
         fail(std::strerror(errno));
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
@@ -75,8 +79,9 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& envir
     posix_spawn_file_actions_addclose(&actions, output[1]);
 
     std::vector<char*> envp;
-    for (const std::string& entry : environment)
+    for (const std::string& entry : environment) {
         envp.push_back(const_cast<char*>(entry.c_str()));
+    }
     envp.push_back(nullptr);
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
 
@@ -85,13 +90,15 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& envir
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
-    if (spawned != 0)
+    if (spawned != 0) {
         fail(program + ": " + std::strerror(spawned));
+    }
 
     std::string report;
     char buffer[256];
-    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) {
         report.append(buffer, static_cast<std::size_t>(n));
+    }
     close(output[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -102,18 +109,23 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& envir
     for (const char* line = report.c_str(); std::sscanf(line, "%63s %lld", key, &value) == 2;) {
         values[key] = value;
         line = std::strchr(line, '\n');
-        if (!line)
+        if (!line) {
             break;
+        }
         ++line;
     }
-    for (const auto& step : steps)
-        if (!values.count(step[1]))
+    for (const auto& step : steps) {
+        if (!values.count(step[1])) {
             fail(program + " ended without a full report (status " + std::to_string(status) + ")");
-    if (!values.count("rss-idle-kib"))
+        }
+    }
+    if (!values.count("rss-idle-kib")) {
         fail(program + " ended before its idle memory was read");
+    }
     std::vector<double> stepMs;
-    for (const auto& step : steps)
+    for (const auto& step : steps) {
         stepMs.push_back(static_cast<double>(values[step[1]] - started) / 1e6);
+    }
     return {stepMs.back(), static_cast<double>(values["rss-idle-kib"]) / 1024.0, stepMs};
 }
 
@@ -132,8 +144,9 @@ int main(int argc, char* argv[]) {
     }
     const std::string probe = argv[1], program = argv[2], window = argv[3], floor = argv[4];
     const int runs = argc == 6 ? std::atoi(argv[5]) : 21;
-    if (runs < 1)
+    if (runs < 1) {
         fail("RUNS must be positive");
+    }
     const std::vector<std::string> programEnvironment = probedEnvironment(probe, window);
     const std::vector<std::string> floorEnvironment = probedEnvironment(probe, {});
 
@@ -146,14 +159,16 @@ int main(int argc, char* argv[]) {
                 const Sample s = runOnce(program, programEnvironment);
                 programMs.push_back(s.firstPaintMs);
                 programMib.push_back(s.idleMib);
-                for (std::size_t i = 0; i < stepCount; ++i)
+                for (std::size_t i = 0; i < stepCount; ++i) {
                     programSteps[i].push_back(s.stepMs[i]);
+                }
             } else {
                 const Sample s = runOnce(floor, floorEnvironment);
                 floorMs.push_back(s.firstPaintMs);
                 floorMib.push_back(s.idleMib);
-                for (std::size_t i = 0; i < stepCount; ++i)
+                for (std::size_t i = 0; i < stepCount; ++i) {
                     floorSteps[i].push_back(s.stepMs[i]);
+                }
             }
         }
     }
@@ -167,8 +182,9 @@ int main(int argc, char* argv[]) {
                 median(programMib) / median(floorMib));
     std::printf("\ntimeline, ms from the start of the process\n%-18s %9s %9s\n", "", "floor",
                 "program");
-    for (std::size_t i = 0; i < stepCount; ++i)
+    for (std::size_t i = 0; i < stepCount; ++i) {
         std::printf("%-18s %9.1f %9.1f\n", steps[i][0], median(floorSteps[i]),
                     median(programSteps[i]));
+    }
     return 0;
 }

@@ -65,13 +65,16 @@ int ignoreXError(Display*, XErrorEvent*) {
 long long residentKibibytes(pid_t pid) {
     const std::string path = "/proc/" + std::to_string(pid) + "/status";
     FILE* status = std::fopen(path.c_str(), "r");
-    if (!status)
+    if (!status) {
         return -1;
+    }
     long long kib = -1;
     char line[256];
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmRSS: %lld", &kib) == 1)
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmRSS: %lld", &kib) == 1) {
             break;
+        }
+    }
     std::fclose(status);
     return kib;
 }
@@ -87,13 +90,16 @@ struct Sample {
 class Watcher {
 public:
     Watcher() : display(XOpenDisplay(nullptr)) {
-        if (!display)
+        if (!display) {
             fail("cannot open the display named by DISPLAY");
+        }
         int error = 0, major = 0, minor = 0;
-        if (!XDamageQueryExtension(display, &damageEventBase, &error))
+        if (!XDamageQueryExtension(display, &damageEventBase, &error)) {
             fail("the display has no DAMAGE extension");
-        if (!XTestQueryExtension(display, &error, &error, &major, &minor))
+        }
+        if (!XTestQueryExtension(display, &error, &error, &major, &minor)) {
             fail("the display has no XTEST extension");
+        }
         XSetErrorHandler(ignoreXError);
         root = DefaultRootWindow(display);
         // Creation, mapping and unmapping of every top-level window.
@@ -131,8 +137,9 @@ public:
         int status = 0;
         waitpid(pid, &status, 0);
         drain();
-        if (rss < 0)
+        if (rss < 0) {
             fail(program + " ended before its memory was read");
+        }
         return {millisecondsBetween(started, mappedAt), millisecondsBetween(started, paintedAt),
                 static_cast<double>(rss) / 1024.0, switchMs, boxMs};
     }
@@ -147,8 +154,9 @@ private:
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
+        if (spawned != 0) {
             fail(program + ": " + std::strerror(spawned));
+        }
         return pid;
     }
 
@@ -165,8 +173,9 @@ private:
     XEvent nextEvent(long long since) {
         while (!XPending(display)) {
             const long long left = since + waitLimitNs - monotonicNanoseconds();
-            if (left <= 0)
+            if (left <= 0) {
                 fail("no window appeared or was painted in time");
+            }
             pollfd connection{ConnectionNumber(display), POLLIN, 0};
             poll(&connection, 1, static_cast<int>(left / 1'000'000));
         }
@@ -178,11 +187,13 @@ private:
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
             created.push_back(event.xcreatewindow.window);
         }
-        if (event.type == MapNotify)
+        if (event.type == MapNotify) {
             mapped.push_back(event.xmap.window);
-        if (event.type == damageEventBase + XDamageNotify)
+        }
+        if (event.type == damageEventBase + XDamageNotify) {
             XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent&>(event).damage, None,
                             None);
+        }
         return event;
     }
 
@@ -192,8 +203,9 @@ private:
     Window waitForMap(bool popup, Window excluded, bool createdSinceClick = false) {
         const long long since = monotonicNanoseconds();
         for (std::size_t seen = 0;; ++seen) {
-            while (seen >= mapped.size())
+            while (seen >= mapped.size()) {
                 nextEvent(since);
+            }
             const Window window = mapped[seen];
             XWindowAttributes attributes;
             if (window != excluded &&
@@ -212,33 +224,40 @@ private:
     // before the frame was drawn.
     long long waitForPaint(Window window) {
         const long long since = monotonicNanoseconds();
-        if (showsSeveralColours(window))
+        if (showsSeveralColours(window)) {
             return since;
+        }
         for (;;) {
             const XEvent event = nextEvent(since);
             if (event.type != damageEventBase + XDamageNotify ||
-                reinterpret_cast<const XDamageNotifyEvent&>(event).drawable != window)
+                reinterpret_cast<const XDamageNotifyEvent&>(event).drawable != window) {
                 continue;
+            }
             const long long reported = monotonicNanoseconds();
-            if (showsSeveralColours(window))
+            if (showsSeveralColours(window)) {
                 return reported;
+            }
         }
     }
 
     bool showsSeveralColours(Window window) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, window, &attributes) ||
-            attributes.map_state != IsViewable)
+            attributes.map_state != IsViewable) {
             return false;
+        }
         XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-        if (!image)
+        if (!image) {
             return false;
+        }
         bool several = false;
         const unsigned long firstPixel = XGetPixel(image, 0, 0);
-        for (int y = 0; y < image->height && !several; ++y)
-            for (int x = 0; x < image->width && !several; ++x)
+        for (int y = 0; y < image->height && !several; ++y) {
+            for (int x = 0; x < image->width && !several; ++x) {
                 several = XGetPixel(image, x, y) != firstPixel;
+            }
+        }
         XDestroyImage(image);
         return several;
     }
@@ -265,8 +284,9 @@ private:
     void settle() {
         XSync(display, False);
         const long long since = monotonicNanoseconds();
-        while (XPending(display))
+        while (XPending(display)) {
             nextEvent(since);
+        }
     }
 
     // Where an item is in a menu of three: the first at the top, the second in the middle.
@@ -322,8 +342,9 @@ double median(std::vector<double> values) {
 
 double medianDifference(const std::vector<double>& later, const std::vector<double>& earlier) {
     std::vector<double> differences;
-    for (std::size_t i = 0; i < later.size() && i < earlier.size(); ++i)
+    for (std::size_t i = 0; i < later.size() && i < earlier.size(); ++i) {
         differences.push_back(later[i] - earlier[i]);
+    }
     return differences.empty() ? 0.0 : median(differences);
 }
 
@@ -340,12 +361,13 @@ int main(int argc, char* argv[]) {
     std::vector<Series> series;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--rounds" && i + 1 < argc)
+        if (argument == "--rounds" && i + 1 < argc) {
             rounds = std::atoi(argv[++i]);
-        else if (argument == "--switch")
+        } else if (argument == "--switch") {
             measureSwitch = true;
-        else
+        } else {
             series.push_back({argument, {}, {}, {}, {}, {}});
+        }
     }
     if (series.size() < 2 || rounds < 1) {
         std::fprintf(stderr, "usage: %s [--rounds N] [--switch] FLOOR PROGRAM...\n", argv[0]);
@@ -353,7 +375,7 @@ int main(int argc, char* argv[]) {
     }
 
     Watcher watcher;
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0; round < rounds; ++round) {
         for (std::size_t turn = 0; turn < series.size(); ++turn) {
             // A rotating order keeps a warm-up or a drift from favouring any program.
             Series& s = series[(turn + static_cast<std::size_t>(round)) % series.size()];
@@ -362,11 +384,14 @@ int main(int argc, char* argv[]) {
             s.mapMs.push_back(sample.mapMs);
             s.paintedMs.push_back(sample.paintedMs);
             s.rssMib.push_back(sample.rssMib);
-            if (sample.switchMs)
+            if (sample.switchMs) {
                 s.switchMs.push_back(*sample.switchMs);
-            if (sample.boxMs)
+            }
+            if (sample.boxMs) {
                 s.boxMs.push_back(*sample.boxMs);
+            }
         }
+    }
 
     const Series& floor = series.front();
     const double floorPainted = median(floor.paintedMs), floorRss = median(floor.rssMib);
@@ -377,10 +402,12 @@ int main(int argc, char* argv[]) {
         const Series& s = series[i];
         const std::string name = i == 0 ? "floor" : "#" + std::to_string(i);
         char switchMs[16] = "-", boxMs[16] = "-";
-        if (!s.switchMs.empty())
+        if (!s.switchMs.empty()) {
             std::snprintf(switchMs, sizeof switchMs, "%.1f", median(s.switchMs));
-        if (!s.boxMs.empty())
+        }
+        if (!s.boxMs.empty()) {
             std::snprintf(boxMs, sizeof boxMs, "%.1f", median(s.boxMs));
+        }
         std::printf("%-8s %9.1f %11.1f %8.2f %9.1f %8.2f %10s %7s  %s\n", name.c_str(),
                     median(s.mapMs), median(s.paintedMs), median(s.paintedMs) / floorPainted,
                     median(s.rssMib), median(s.rssMib) / floorRss, switchMs, boxMs,
@@ -390,10 +417,11 @@ int main(int argc, char* argv[]) {
     // read out of order.
     for (std::size_t i = 1; i < series.size(); ++i) {
         const Series& s = series[i];
-        if (!s.boxMs.empty())
+        if (!s.boxMs.empty()) {
             std::printf("#%zu shortest: switch %.2f ms, box %.2f ms\n", i,
                         *std::min_element(s.switchMs.begin(), s.switchMs.end()),
                         *std::min_element(s.boxMs.begin(), s.boxMs.end()));
+        }
     }
     for (std::size_t i = 2; i < series.size(); ++i) {
         const Series &s = series[i], &first = series[1];
@@ -401,10 +429,11 @@ int main(int argc, char* argv[]) {
                     "%+.2f MiB",
                     i, medianDifference(s.paintedMs, first.paintedMs),
                     medianDifference(s.rssMib, first.rssMib));
-        if (!s.switchMs.empty())
+        if (!s.switchMs.empty()) {
             std::printf(", switch %+.1f ms, box %+.1f ms",
                         medianDifference(s.switchMs, first.switchMs),
                         medianDifference(s.boxMs, first.boxMs));
+        }
         std::printf("\n");
     }
     return 0;

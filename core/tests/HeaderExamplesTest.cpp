@@ -29,8 +29,9 @@ std::string shown(double value) {
 
 template <std::size_t N> std::string shown(const std::array<std::string, N>& texts) {
     std::string list = "{";
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         list += (list.size() > 1 ? ", " : "") + shown(text);
+    }
     return list + "}";
 }
 
@@ -115,8 +116,9 @@ const Example examples[] = {
 // clang-format on
 
 TEST(HeaderExamplesTest, EachWorkedExampleGivesWhatItsHeaderSays) {
-    for (const Example& example : examples)
+    for (const Example& example : examples) {
         EXPECT_EQ(example.result(), example.expected) << example.header << ": " << example.written;
+    }
 }
 
 } // namespace

@@ -62,12 +62,14 @@ TEST(NumberTextDifferential, MatchesPrintfAroundTheFormBoundaries) {
 // smallest. The digits are read by from_chars, which the C++ library does itself.
 double strtodReference(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         text.remove_prefix(1);
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::invalid_argument)
+    if (error == std::errc::invalid_argument) {
         return 0.0;
+    }
     if (error == std::errc::result_out_of_range) {
         // from_chars leaves the value as it was; the number's order tells which end it passed.
         const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
@@ -77,8 +79,9 @@ double strtodReference(std::string_view text) {
         if (exponentAt != std::string_view::npos) {
             std::string_view digits = number.substr(exponentAt + 1);
             const bool negativeExponent = digits.front() == '-';
-            if (digits.front() == '-' || digits.front() == '+')
+            if (digits.front() == '-' || digits.front() == '+') {
                 digits.remove_prefix(1);
+            }
             std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
             exponent = negativeExponent ? -exponent : exponent;
         }

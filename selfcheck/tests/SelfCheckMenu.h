@@ -10,8 +10,9 @@ inline void addSelfCheckMenu(FormWindow& window) {
     QMenu* menu = window.addMenu({"Menu", "Меню"});
     for (const MenuItemRow& item :
          {MenuItemRow{"Decode", "Перевод единиц измерения"},
-          MenuItemRow{"Const", "Физические константы"}, MenuItemRow{"About", "О программе"}})
+          MenuItemRow{"Const", "Физические константы"}, MenuItemRow{"About", "О программе"}}) {
         window.addMenuItem(menu, item, {});
+    }
 }
 
 } // namespace quenlor

@@ -116,12 +116,14 @@ public:
 private:
     void read() {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible()) {
             return;
+        }
         poll.stop();
         const auto* buttons = box->findChild<QDialogButtonBox*>();
-        for (QAbstractButton* button : buttons->buttons())
+        for (QAbstractButton* button : buttons->buttons()) {
             texts.insert(buttons->standardButton(button), button->text());
+        }
         box->reject();
     }
 

@@ -26,22 +26,25 @@ const ConversionPanel& conversionPanel(const QString& list) {
     const auto found =
         std::find_if(panels.begin(), panels.end(),
                      [&](const ConversionPanel& panel) { return panel.list == list; });
-    if (found == panels.end())
+    if (found == panels.end()) {
         qFatal("no list %s", qPrintable(list));
+    }
     return *found;
 }
 
 QStringList allResultLabels() {
     QStringList labels;
-    for (const ConversionPanel& panel : conversionPanels())
+    for (const ConversionPanel& panel : conversionPanels()) {
         labels << panel.labels;
+    }
     return labels;
 }
 
 QStringList labelTexts(const QWidget* window, const QStringList& labels) {
     QStringList texts;
-    for (const QString& name : labels)
+    for (const QString& name : labels) {
         texts << control<QLabel>(window, name)->text();
+    }
     return texts;
 }
 

@@ -9,8 +9,10 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support ")))
+    if (type == QtWarningMsg &&
+        message.startsWith(QStringLiteral("This plugin does not support "))) {
         return;
+    }
     previousHandler(type, context, message);
 }
 

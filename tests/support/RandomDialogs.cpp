@@ -14,20 +14,23 @@ namespace quenlor::testing {
 
 QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                  const QString& initialAnswer) {
-    if (asked == 0)
+    if (asked == 0) {
         cancelling = std::bernoulli_distribution(0.2)(random);
+    }
     checkLabel1(parent, "while an input box is open");
     if (asked >= static_cast<int>(quizQuestions.size())) {
         problems << QStringLiteral("more than twelve questions in one run");
         return {};
     }
     const QuizQuestion& question = quizQuestions[static_cast<std::size_t>(asked++)];
-    if (prompt != fromUtf8(question.prompt) || initialAnswer != fromUtf8(question.initialAnswer))
+    if (prompt != fromUtf8(question.prompt) || initialAnswer != fromUtf8(question.initialAnswer)) {
         problems << QStringLiteral("question %1 asked as \"%2\" with \"%3\"")
                         .arg(asked)
                         .arg(prompt, initialAnswer);
-    if (closeArrives(parent, "an input box"))
+    }
+    if (closeArrives(parent, "an input box")) {
         return {};
+    }
     const Answer answer =
         cancelling ? Answer{} : pickAnswer(fromUtf8(question.expectedAnswer), initialAnswer);
     right += answer.right;
@@ -36,16 +39,19 @@ QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void RandomDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     checkLabel1(parent, "while the message box is open");
-    if (closeArrives(parent, "the message box"))
+    if (closeArrives(parent, "the message box")) {
         return;
+    }
     const QuizResult result = scoreQuiz(static_cast<std::int16_t>(right));
-    if (asked != static_cast<int>(quizQuestions.size()))
+    if (asked != static_cast<int>(quizQuestions.size())) {
         problems << QStringLiteral("message after %1 questions").arg(asked);
+    }
     if (text != QString::fromStdString(resultMessageText(result)) ||
-        title != QStringLiteral("конец опроса"))
+        title != QStringLiteral("конец опроса")) {
         problems << QStringLiteral("message \"%1\" titled \"%2\" after %3 right answers")
                         .arg(text, title)
                         .arg(right);
+    }
     lastLabel = QString::fromStdString(resultLabelText(result));
     asked = 0;
     right = 0;
@@ -86,10 +92,12 @@ RandomDialogs::Answer RandomDialogs::pickAnswer(const QString& expected,
 // The box closes with its window: what it gives back is that of Cancel, and the window must ask
 // nothing more.
 bool RandomDialogs::closeArrives(QWidget* parent, const char* box) {
-    if (closed)
+    if (closed) {
         problems << QStringLiteral("%1 opened after its window was closed").arg(QLatin1String(box));
-    if (closed || !std::bernoulli_distribution(0.04)(random))
+    }
+    if (closed || !std::bernoulli_distribution(0.04)(random)) {
         return closed;
+    }
     closed = true;
     if (std::bernoulli_distribution(0.3)(random)) {
         QApplication::closeAllWindows();
@@ -97,19 +105,21 @@ bool RandomDialogs::closeArrives(QWidget* parent, const char* box) {
         QCoreApplication::postEvent(parent->windowHandle(), new QCloseEvent);
         QCoreApplication::sendPostedEvents(parent->windowHandle(), QEvent::Close);
     }
-    if (parent->isVisible())
+    if (parent->isVisible()) {
         problems << QStringLiteral("the window stayed on screen when asked to close under %1")
                         .arg(QLatin1String(box));
+    }
     return true;
 }
 
 void RandomDialogs::checkLabel1(QWidget* parent, const char* when) {
     const auto* label1 = parent ? parent->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
-    if (!label1)
+    if (!label1) {
         problems << QStringLiteral("no Label1 on the boxes' parent %1").arg(QLatin1String(when));
-    else if (label1->text() != lastLabel)
+    } else if (label1->text() != lastLabel) {
         problems
             << QStringLiteral("Label1 showed \"%1\" %2").arg(label1->text(), QLatin1String(when));
+    }
 }
 
 } // namespace quenlor::testing

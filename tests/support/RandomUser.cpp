@@ -25,12 +25,14 @@ const QStringList pastedPieces{"\t",
 
 QString RandomUser::readable(const QString& text) {
     QString shown;
-    for (const QChar c : text.left(40))
+    for (const QChar c : text.left(40)) {
         shown += c.isPrint() && !c.isSurrogate()
                      ? QString(c)
                      : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    if (text.size() > 40)
+    }
+    if (text.size() > 40) {
         shown += QStringLiteral("... (%1 characters)").arg(text.size());
+    }
     return shown;
 }
 
@@ -60,9 +62,11 @@ std::vector<RandomUser::Action> RandomUser::actions() {
     const auto on = [this](Form form) { return [this, form] { return shown(form) != nullptr; }; };
     const auto anyOf = [this](const auto& forms) {
         return [this, &forms] {
-            for (Form form : forms)
-                if (shown(form))
+            for (Form form : forms) {
+                if (shown(form)) {
                     return true;
+                }
+            }
             return false;
         };
     };
@@ -94,18 +98,21 @@ RandomUser::Step RandomUser::act() {
         // The program ended with its last window on screen; hidden ones go with it.
         navigator.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (const qsizetype left = QApplication::topLevelWidgets().size())
+        if (const qsizetype left = QApplication::topLevelWidgets().size()) {
             problems
                 << QStringLiteral("%1 top-level widgets left after the program ended").arg(left);
+        }
         start();
         step.action = QStringLiteral("restart");
         ++counts[step.action];
     } else {
         std::vector<const Action*> possible;
         int total = 0;
-        for (const Action& action : table)
-            if (action.possible())
+        for (const Action& action : table) {
+            if (action.possible()) {
                 possible.push_back(&action), total += action.weight;
+            }
+        }
         int ticket = below(total);
         const Action* chosen = possible.front();
         for (const Action* action : possible) {
@@ -122,8 +129,9 @@ RandomUser::Step RandomUser::act() {
     // Between two actions of a user the event loop runs: windows get exposed and activated. It
     // may destroy a window closed through its frame only after the user's next action.
     QCoreApplication::processEvents();
-    if (chance(0.5))
+    if (chance(0.5)) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     followPicks();
     checkWindows(menuMove);
     step.problems = problems;
@@ -137,9 +145,11 @@ FormWindow* RandomUser::shown(Form form) const {
 
 QList<Form> RandomUser::formsOnScreen() const {
     QList<Form> forms;
-    for (Form form : everyForm)
-        if (shown(form))
+    for (Form form : everyForm) {
+        if (shown(form)) {
             forms << form;
+        }
+    }
     return forms;
 }
 

@@ -24,19 +24,23 @@ QString RandomUser::typeIntoBox(bool paste) {
     const QStringList before = labelTexts(window, allResultLabels());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(below(box->width()), box->height() / 2));
     const bool replace = chance(0.5);
-    if (replace)
+    if (replace) {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    }
     const QString text = randomText(paste);
-    if (paste)
+    if (paste) {
         pasteText(box, text);
-    else
+    } else {
         typeText(box, text);
-    if (box->text().size() > textBoxLimit)
+    }
+    if (box->text().size() > textBoxLimit) {
         problems
             << QStringLiteral("%1 holds %2 characters").arg(panel.textBox).arg(box->text().size());
+    }
     // Results change only on a list click.
-    if (labelTexts(window, allResultLabels()) != before)
+    if (labelTexts(window, allResultLabels()) != before) {
         problems << QStringLiteral("editing %1 changed a result").arg(panel.textBox);
+    }
     return QStringLiteral("%1%2 \"%3\" into %4")
         .arg(replace ? QStringLiteral("over all, ") : QString(),
              paste ? QStringLiteral("paste") : QStringLiteral("type"), readable(text),
@@ -53,8 +57,9 @@ QString RandomUser::clickListEntry() {
     auto* list = control<PickList>(window, conversionPanels()[panel].list);
     const int row = below(list->count());
     const Qt::KeyboardModifiers modifiers = chance(0.15) ? Qt::ControlModifier : Qt::NoModifier;
-    if (row == list->selectedRow())
+    if (row == list->selectedRow()) {
         clickedSelected.push_back(panel);
+    }
     clickRow(list, row, modifiers);
     return QStringLiteral("%1click row %2 of %3")
         .arg(modifiers != Qt::NoModifier ? QStringLiteral("Ctrl+") : QString())
@@ -100,8 +105,9 @@ QString RandomUser::doubleClickEntry() {
     const std::size_t panel = randomPanel();
     auto* list = control<PickList>(window, conversionPanels()[panel].list);
     const int row = below(list->count());
-    if (row == list->selectedRow())
+    if (row == list->selectedRow()) {
         clickedSelected.push_back(panel);
+    }
     list->scrollToItem(list->item(row));
     doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
     return QStringLiteral("double click row %1 of %2").arg(row).arg(list->objectName());
@@ -115,8 +121,9 @@ QString RandomUser::clickInList() {
     QWidget* viewport = list->viewport();
     const QPoint at(below(viewport->width()), below(viewport->height()));
     const QModelIndex hit = list->indexAt(at);
-    if (hit.isValid() && hit.row() == list->selectedRow())
+    if (hit.isValid() && hit.row() == list->selectedRow()) {
         clickedSelected.push_back(panel);
+    }
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     return QStringLiteral("click %1,%2 in %3 (%4)")
         .arg(at.x())
@@ -165,20 +172,23 @@ QString RandomUser::pressListKey() {
 void RandomUser::noteKeyboardClick(const QWidget* target, Qt::Key key,
                                    Qt::KeyboardModifiers modifiers) {
     const FormWindow* window = navigator->window(Form::Conversion);
-    if (!window || modifiers != Qt::NoModifier)
+    if (!window || modifiers != Qt::NoModifier) {
         return;
+    }
     for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
         const auto* list = control<PickList>(window, conversionPanels()[i].list);
-        if (list->selectedRow() < 0)
+        if (list->selectedRow() < 0) {
             continue;
+        }
         const bool onSelected =
             !list->currentIndex().isValid() || list->currentIndex().row() == list->selectedRow();
         const bool listClick =
             target == list && (key == Qt::Key_Return || (key == Qt::Key_Space && onSelected));
         const bool boxClick = target == control<QLineEdit>(window, conversionPanels()[i].textBox) &&
                               key == Qt::Key_Return;
-        if (listClick || boxClick)
+        if (listClick || boxClick) {
             clickedSelected.push_back(i);
+        }
     }
 }
 
@@ -211,9 +221,11 @@ QString RandomUser::pressKeyInWindow() {
 
 QString RandomUser::chooseMenuItem(bool byKeys) {
     QList<Form> forms;
-    for (Form form : menuForms)
-        if (shown(form))
+    for (Form form : menuForms) {
+        if (shown(form)) {
             forms << form;
+        }
+    }
     FormWindow* window = shown(forms[below(static_cast<int>(forms.size()))]);
     QMenuBar* bar = window->menuBar();
     QMenu* menu = bar->actions().front()->menu();
@@ -225,10 +237,12 @@ QString RandomUser::chooseMenuItem(bool byKeys) {
     } else {
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(menu->menuAction()).center());
-        if (!QTest::qWaitForWindowExposed(menu))
+        if (!QTest::qWaitForWindowExposed(menu)) {
             problems << QStringLiteral("the menu of %1 did not open").arg(window->objectName());
-        for (int i = 0; i <= index; ++i)
+        }
+        for (int i = 0; i <= index; ++i) {
             QTest::keyClick(menu, Qt::Key_Down);
+        }
         QTest::keyClick(menu, Qt::Key_Return);
     }
     checkMenuTarget(window, item);
@@ -244,8 +258,9 @@ QString RandomUser::closeWindow() {
     const QList<Form> forms = formsOnScreen();
     const Form form = forms[below(static_cast<int>(forms.size()))];
     shown(form)->close();
-    if (navigator->window(form))
+    if (navigator->window(form)) {
         problems << QStringLiteral("%1 outlived its close").arg(formName(form));
+    }
     return formName(form);
 }
 
@@ -262,30 +277,35 @@ QString RandomUser::closeUnderContextMenu() {
     closer.setSingleShot(true);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         menuOpened = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
-        if (everyWindow)
+        if (everyWindow) {
             QApplication::closeAllWindows();
-        else if (window)
+        } else if (window) {
             QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+        }
     });
     // Ends a menu that stays open, so that the run reports it instead of hanging.
     QTimer rescue;
     rescue.setSingleShot(true);
     QObject::connect(&rescue, &QTimer::timeout, [this] {
         problems << QStringLiteral("the context menu stayed open after its window was closed");
-        if (QWidget* popup = QApplication::activePopupWidget())
+        if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
+        }
     });
     closer.start(0);
     rescue.start(3000);
     const QPoint at(below(result->width()), below(result->height()));
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
     QApplication::sendEvent(result, &event);
-    if (!menuOpened)
+    if (!menuOpened) {
         problems << QStringLiteral("the context menu of %1 did not open").arg(name);
-    if (QApplication::activePopupWidget())
+    }
+    if (QApplication::activePopupWidget()) {
         problems << QStringLiteral("a menu is still open");
-    if (navigator->window(Form::Conversion))
+    }
+    if (navigator->window(Form::Conversion)) {
         problems << QStringLiteral("Form1 outlived its close under a context menu");
+    }
     return QStringLiteral("%1 closed under the context menu of %2")
         .arg(everyWindow ? QStringLiteral("every window") : QStringLiteral("Form1"), name);
 }
@@ -303,17 +323,20 @@ QString RandomUser::runQuiz() {
     }
     if (dialogs->closedDuringRun()) {
         // The run stopped with its window: no score, and the window is gone with its boxes.
-        if (dialogs->finishedRuns() != runsBefore)
+        if (dialogs->finishedRuns() != runsBefore) {
             problems << QStringLiteral("a run cut short by a close gave a score");
-        if (navigator->window(Form::SelfCheck))
+        }
+        if (navigator->window(Form::SelfCheck)) {
             problems << QStringLiteral("Form4 outlived a close during a run");
+        }
         problems << dialogs->problems;
         dialogs->problems.clear();
         return QStringLiteral("%1, closed during the run")
             .arg(byKey ? QStringLiteral("Space on Command1") : QStringLiteral("click Command1"));
     }
-    if (dialogs->finishedRuns() != runsBefore + 1)
+    if (dialogs->finishedRuns() != runsBefore + 1) {
         problems << QStringLiteral("\"Начать тест\" did not run the test once");
+    }
     return byKey ? QStringLiteral("Space on Command1") : QStringLiteral("click Command1");
 }
 
@@ -323,8 +346,9 @@ QString RandomUser::toggleFormulaSheet() {
     QPushButton* toggle =
         showButton->isVisible() ? showButton : control<QPushButton>(window, "Command3");
     QTest::mouseClick(toggle, Qt::LeftButton);
-    if (toggle->isVisible())
+    if (toggle->isVisible()) {
         problems << QStringLiteral("%1 stayed after its click").arg(toggle->objectName());
+    }
     return toggle->objectName();
 }
 

@@ -30,46 +30,57 @@ void RandomUser::checkMenuTarget(const FormWindow* window, const QString& item) 
                                               {"About", Form::About}};
     const Form target = targets.value(item);
     const bool staysOpen = target == Form::About;
-    if (!shown(target) || window->isVisible() != staysOpen)
+    if (!shown(target) || window->isVisible() != staysOpen) {
         problems << QStringLiteral("%1/%2 did not show %3%4")
                         .arg(window->objectName(), item, formName(target),
                              staysOpen ? QStringLiteral(" beside it") : QStringLiteral(" alone"));
+    }
 }
 
 void RandomUser::checkWindows(bool afterMenuMove) {
     int menuWindowsShown = 0;
-    for (Form form : menuForms)
+    for (Form form : menuForms) {
         menuWindowsShown += shown(form) != nullptr;
-    if (menuWindowsShown > 1 || (afterMenuMove && menuWindowsShown != 1))
+    }
+    if (menuWindowsShown > 1 || (afterMenuMove && menuWindowsShown != 1)) {
         problems << QStringLiteral("%1 of Form1, Form2 and Form4 on screen").arg(menuWindowsShown);
+    }
     for (Form form : everyForm) {
         const FormWindow* window = navigator->window(form);
-        if (!window)
+        if (!window) {
             continue;
+        }
         if (window->objectName() != formName(form) || window->parentWidget() ||
-            window->windowModality() != Qt::NonModal)
+            window->windowModality() != Qt::NonModal) {
             problems << QStringLiteral("%1 is no longer an independent %2")
                             .arg(window->objectName(), formName(form));
+        }
     }
-    if (const FormWindow* window = navigator->window(Form::Conversion))
+    if (const FormWindow* window = navigator->window(Form::Conversion)) {
         checkConversionWindow(window);
-    if (const FormWindow* window = navigator->window(Form::SelfCheck))
+    }
+    if (const FormWindow* window = navigator->window(Form::SelfCheck)) {
         checkSelfCheckWindow(window);
-    if (const QStringList strays = strayTopLevelWidgets(*navigator); !strays.isEmpty())
+    }
+    if (const QStringList strays = strayTopLevelWidgets(*navigator); !strays.isEmpty()) {
         problems << QStringLiteral("stray top-level widgets: ") + strays.join(", ");
+    }
 }
 
 void RandomUser::checkConversionWindow(const FormWindow* window) {
     for (const QString& name : allResultLabels()) {
         const QString text = control<QLabel>(window, name)->text();
-        if (!hasResultTextForm(text))
+        if (!hasResultTextForm(text)) {
             problems << QStringLiteral("%1 shows \"%2\"").arg(name, readable(text));
+        }
     }
     for (const ConversionPanel& panel : conversionPanels()) {
-        if (control<PickList>(window, panel.list)->selectedItems().size() > 1)
+        if (control<PickList>(window, panel.list)->selectedItems().size() > 1) {
             problems << QStringLiteral("%1 has more than one entry selected").arg(panel.list);
-        if (control<QLineEdit>(window, panel.textBox)->text().size() > textBoxLimit)
+        }
+        if (control<QLineEdit>(window, panel.textBox)->text().size() > textBoxLimit) {
             problems << QStringLiteral("%1 holds more than its limit").arg(panel.textBox);
+        }
     }
     checkPanels(window);
 }
@@ -77,16 +88,20 @@ void RandomUser::checkConversionWindow(const FormWindow* window) {
 void RandomUser::checkSelfCheckWindow(const FormWindow* window) {
     const bool showVisible = control<QPushButton>(window, "Command2")->isVisibleTo(window);
     const bool hideVisible = control<QPushButton>(window, "Command3")->isVisibleTo(window);
-    if (showVisible == hideVisible)
+    if (showVisible == hideVisible) {
         problems << QStringLiteral("Command2 and Command3 both %1")
                         .arg(showVisible ? QStringLiteral("shown") : QStringLiteral("hidden"));
-    for (const QString& name : formulaLabels)
-        if (control<QLabel>(window, name)->isVisibleTo(window) != hideVisible)
+    }
+    for (const QString& name : formulaLabels) {
+        if (control<QLabel>(window, name)->isVisibleTo(window) != hideVisible) {
             problems << QStringLiteral("%1 does not follow the formula sheet's button").arg(name);
+        }
+    }
     const QString label1 = control<QLabel>(window, QStringLiteral("Label1"))->text();
-    if (label1 != dialogs->expectedLabel())
+    if (label1 != dialogs->expectedLabel()) {
         problems << QStringLiteral("Label1 shows \"%1\", not \"%2\"")
                         .arg(label1, dialogs->expectedLabel());
+    }
     problems << dialogs->problems;
     dialogs->problems.clear();
 }
@@ -99,24 +114,27 @@ void RandomUser::followPicks() {
         pickedForm = window;
         picks.assign(conversionPanels().size(), PanelPick{});
         changedSelection.clear();
-        for (std::size_t i = 0; window && i < conversionPanels().size(); ++i)
+        for (std::size_t i = 0; window && i < conversionPanels().size(); ++i) {
             QObject::connect(
                 control<PickList>(window, conversionPanels()[i].list)->selectionModel(),
                 &QItemSelectionModel::selectionChanged, window,
                 [this, i] { changedSelection.push_back(i); });
+        }
     }
     if (window) {
         for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
             const ConversionPanel& panel = conversionPanels()[i];
             const int row = control<PickList>(window, panel.list)->selectedRow();
             PanelPick& pick = picks[i];
-            if (pick.row >= 0 && row < 0)
+            if (pick.row >= 0 && row < 0) {
                 problems << QStringLiteral("%1 lost its selected entry").arg(panel.list);
+            }
             const auto noted = [i](const std::vector<std::size_t>& panels) {
                 return std::find(panels.begin(), panels.end(), i) != panels.end();
             };
-            if (row != pick.row || noted(clickedSelected) || noted(changedSelection))
+            if (row != pick.row || noted(clickedSelected) || noted(changedSelection)) {
                 pick = {row, control<QLineEdit>(window, panel.textBox)->text()};
+            }
         }
     }
     clickedSelected.clear();
@@ -134,12 +152,13 @@ void RandomUser::checkPanels(const FormWindow* window) {
             pick.row < 0 ? QStringList(panel.labels.size(), QString())
                          : panel.compute(static_cast<std::int16_t>(pick.row), pick.text)
                                .value_or(QStringList{QStringLiteral("(no result)")});
-        if (shown != expected)
+        if (shown != expected) {
             problems << QStringLiteral("%1 shows \"%2\", not \"%3\" (row %4, text \"%5\")")
                             .arg(panel.list, readable(shown.join('|')),
                                  readable(expected.join('|')))
                             .arg(pick.row)
                             .arg(readable(pick.text));
+        }
     }
 }
 

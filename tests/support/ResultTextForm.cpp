@@ -22,8 +22,9 @@ bool withoutLeadingZero(const QString& digits) {
 // The digits from the first one that is not 0.
 qsizetype significantLength(const QString& digits) {
     qsizetype first = 0;
-    while (first < digits.size() && digits[first] == u'0')
+    while (first < digits.size() && digits[first] == u'0') {
         ++first;
+    }
     return digits.size() - first;
 }
 
@@ -34,21 +35,24 @@ QString windowDecimalSeparator() {
 }
 
 bool hasResultTextForm(const QString& text) {
-    if (text.isEmpty() || text == QStringLiteral("error") || text == QStringLiteral("0"))
+    if (text.isEmpty() || text == QStringLiteral("error") || text == QStringLiteral("0")) {
         return true;
+    }
     static const QRegularExpression number(
         QStringLiteral("^-?([0-9]+)(?:%1([0-9]+))?(?:E([+-][0-9]{2,3}))?$")
             .arg(QRegularExpression::escape(windowDecimalSeparator())));
     const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    if (!match.hasMatch()) {
         return false;
+    }
     const QString whole = match.captured(1);
     const QString fraction = match.captured(2);
     const QString exponentText = match.captured(3);
     const qsizetype digits = significantLength(whole + fraction);
     if (!withoutLeadingZero(whole) || fraction.endsWith(u'0') || digits == 0 ||
-        digits > significantDigits)
+        digits > significantDigits) {
         return false;
+    }
     if (exponentText.isEmpty()) {
         // A zero integer part stands before at most three zeros behind the separator.
         const int exponent =

@@ -52,8 +52,9 @@ void addListEntries(QListWidget* list, const QWidget* window, QList<ShownText>& 
         QListWidgetItem* item = list->item(row);
         // An entry cut by the list's edge has the colours of the entries above it.
         const QRect shown = list->visualItemRect(item);
-        if (!list->viewport()->rect().contains(shown))
+        if (!list->viewport()->rect().contains(shown)) {
             continue;
+        }
         const QString text = item->text();
         texts.append({list->objectName() + QLatin1Char('/') + text,
                       QRect(list->viewport()->mapTo(window, shown.topLeft()), shown.size()),
@@ -65,8 +66,9 @@ void addListEntries(QListWidget* list, const QWidget* window, QList<ShownText>& 
 template <typename Menu>
 void addActions(Menu* menu, const QWidget* window, QList<ShownText>& texts) {
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || !action->isVisible())
+        if (action->isSeparator() || !action->isVisible()) {
             continue;
+        }
         const QString text = action->text();
         const QSize size = menu->size();
         texts.append({menu->objectName() + QLatin1Char('/') + text,
@@ -89,21 +91,23 @@ QList<ShownText> shownTexts(QWidget* window) {
     QList<QWidget*> controls = window->findChildren<QWidget*>();
     controls.prepend(window);
     for (QWidget* control : controls) {
-        if (!control->isVisible() || (control != window && control->isWindow()))
+        if (!control->isVisible() || (control != window && control->isWindow())) {
             continue;
-        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty())
+        }
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
             texts.append(textOf(label, window));
-        else if (auto* box = qobject_cast<QLineEdit*>(control); box && !box->text().isEmpty())
+        } else if (auto* box = qobject_cast<QLineEdit*>(control); box && !box->text().isEmpty()) {
             texts.append(textOf(box, window));
-        else if (auto* button = qobject_cast<QAbstractButton*>(control);
-                 button && !button->text().isEmpty())
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                   button && !button->text().isEmpty()) {
             texts.append(textOf(button, window));
-        else if (auto* list = qobject_cast<QListWidget*>(control))
+        } else if (auto* list = qobject_cast<QListWidget*>(control)) {
             addListEntries(list, window, texts);
-        else if (auto* bar = qobject_cast<QMenuBar*>(control))
+        } else if (auto* bar = qobject_cast<QMenuBar*>(control)) {
             addActions(bar, window, texts);
-        else if (auto* menu = qobject_cast<QMenu*>(control))
+        } else if (auto* menu = qobject_cast<QMenu*>(control)) {
             addActions(menu, window, texts);
+        }
     }
     return texts;
 }
@@ -111,11 +115,14 @@ QList<ShownText> shownTexts(QWidget* window) {
 double strongestPixel(const QImage& withText, const QImage& without, const QRect& area) {
     double strongest = 1;
     const QRect inside = area & withText.rect() & without.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (withText.pixel(x, y) != without.pixel(x, y))
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (withText.pixel(x, y) != without.pixel(x, y)) {
                 strongest = std::max(
                     strongest, contrastRatio(withText.pixelColor(x, y), without.pixelColor(x, y)));
+            }
+        }
+    }
     return strongest;
 }
 

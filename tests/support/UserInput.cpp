@@ -14,10 +14,11 @@ void typeText(QWidget* widget, const QString& text) {
             c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QString key = text.mid(i, length);
         i += length - 1;
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
             QTest::keyClick(widget, c.toLatin1());
-        else
+        } else {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, key, Qt::NoModifier);
+        }
     }
 }
 

@@ -70,8 +70,9 @@ void walk(Navigator& navigator) {
         return;
     }
     // The event loop ends by itself once the last of them is closed.
-    for (const QString& name : formsOnScreen(navigator))
+    for (const QString& name : formsOnScreen(navigator)) {
         navigator.window(formNamed(name))->close();
+    }
 }
 
 } // namespace

@@ -29,23 +29,26 @@ void movePointer(QWidget* widget, QPoint at) {
 
 QMenu* openMenuOf(FormWindow* window, QAction* item) {
     auto* menu = qobject_cast<QMenu*>(item->parent());
-    if (!menu)
+    if (!menu) {
         qFatal("%s: the item is in no menu", qPrintable(stepName(window, item)));
+    }
     QMenuBar* bar = window->menuBar();
     const QPoint title = bar->actionGeometry(menu->menuAction()).center();
     movePointer(bar, title);
     QTest::mouseClick(bar, Qt::LeftButton, {}, title);
-    if (!QTest::qWaitForWindowExposed(menu))
+    if (!QTest::qWaitForWindowExposed(menu)) {
         qFatal("%s: the menu did not open", qPrintable(stepName(window, item)));
+    }
     return menu;
 }
 
 void pointAtMenuItem(FormWindow* window, QAction* item) {
     auto* menu = qobject_cast<QMenu*>(item->parent());
     movePointer(menu, menu->actionGeometry(item).center());
-    if (!QTest::qWaitFor([menu, item] { return menu->activeAction() == item; }))
+    if (!QTest::qWaitFor([menu, item] { return menu->activeAction() == item; })) {
         qFatal("%s: the item is not highlighted under the pointer",
                qPrintable(stepName(window, item)));
+    }
 }
 
 void clickMenuItem(FormWindow* window, QAction* item) {
@@ -53,8 +56,9 @@ void clickMenuItem(FormWindow* window, QAction* item) {
     const QString step = stepName(window, item);
     QSignalSpy triggered(item, &QAction::triggered);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    if (triggered.count() != 1)
+    if (triggered.count() != 1) {
         qFatal("%s: the click on the item did not run its command", qPrintable(step));
+    }
 }
 
 void chooseMenuItem(FormWindow* window, const QString& item) {
@@ -66,20 +70,25 @@ void chooseMenuItem(FormWindow* window, const QString& item) {
 
 void startThenRun(Navigator& navigator, const QStringList& commands) {
     navigator.show(Form::Conversion);
-    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion)))
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion))) {
         qFatal("Form1 did not come on screen");
-    for (const QString& command : commands)
+    }
+    for (const QString& command : commands) {
         runCommand(navigator, command);
+    }
 }
 
 void showEveryWindow(Navigator& navigator) {
-    for (Form form : everyForm)
+    for (Form form : everyForm) {
         navigator.show(form);
+    }
     QTest::mouseClick(control<QPushButton>(navigator.window(Form::SelfCheck), "Command2"),
                       Qt::LeftButton);
-    for (Form form : everyForm)
-        if (!QTest::qWaitForWindowExposed(navigator.window(form)))
+    for (Form form : everyForm) {
+        if (!QTest::qWaitForWindowExposed(navigator.window(form))) {
             qFatal("window %d did not come on screen", static_cast<int>(form));
+        }
+    }
 }
 
 QString formName(Form form) {
@@ -88,24 +97,29 @@ QString formName(Form form) {
 
 QStringList formsOnScreen(const Navigator& navigator) {
     QStringList shown;
-    for (Form form : everyForm)
-        if (const FormWindow* window = navigator.window(form); window && window->isVisible())
+    for (Form form : everyForm) {
+        if (const FormWindow* window = navigator.window(form); window && window->isVisible()) {
             shown << formName(form);
+        }
+    }
     return shown;
 }
 
 Form formNamed(const QString& name) {
-    for (Form form : everyForm)
-        if (name == formName(form))
+    for (Form form : everyForm) {
+        if (name == formName(form)) {
             return form;
+        }
+    }
     qFatal("no window %s", qPrintable(name));
 }
 
 QWidget* controlAt(const Navigator& navigator, const QString& path) {
     const QStringList parts = path.split('/');
     const FormWindow* window = navigator.window(formNamed(parts[0]));
-    if (!window)
+    if (!window) {
         qFatal("%s is not built for %s", qPrintable(parts[0]), qPrintable(path));
+    }
     return control<QWidget>(window, parts[1]);
 }
 
@@ -113,20 +127,23 @@ std::unique_ptr<ConversionWindow> openConversionWindow() {
     auto window = std::make_unique<ConversionWindow>(systemNumberLocale());
     addMenuOf(Form::Conversion, *window);
     window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!QTest::qWaitForWindowActive(window.get())) {
         qFatal("Form1 did not become active");
+    }
     return window;
 }
 
 void runCommand(Navigator& navigator, const QString& command) {
     const QStringList parts = command.split('/');
     FormWindow* window = navigator.window(formNamed(parts[0]));
-    if (!window || !window->isVisible())
+    if (!window || !window->isVisible()) {
         qFatal("%s is not on screen for %s", qPrintable(parts[0]), qPrintable(command));
-    if (auto* button = window->findChild<QAbstractButton*>(parts[1]))
+    }
+    if (auto* button = window->findChild<QAbstractButton*>(parts[1])) {
         QTest::mouseClick(button, Qt::LeftButton);
-    else
+    } else {
         chooseMenuItem(window, parts[1]);
+    }
 }
 
 } // namespace quenlor::testing
