@@ -90,10 +90,14 @@ say "Running the suites under Wine"
 # SelfCheckRealDialogsTest first check that the C library runs in the locale by its glibc name
 # (Qt on Windows leaves the C library's locale alone, and the program reads none of it);
 # include_layers is no program.
+run_suites() {
+    ctest --test-dir "$tests_dir" --output-on-failure -j "$jobs" --no-tests=error \
+        -E '^(FaceFallbackTest|CommaLocaleTest|SelfCheckRealDialogsTest.*|include_layers)$' \
+        >"$work/ctest.log" 2>&1
+}
 start=$(date +%s)
-check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" \
-    ctest --test-dir "$tests_dir" --output-on-failure -j "$jobs" -E '^(FaceFallbackTest|CommaLocaleTest|SelfCheckRealDialogsTest.*|include_layers)$' \
-    --no-tests=error >"$work/ctest.log" 2>&1
+# The suites' output goes to a log; check's own verdict stays on the console.
+check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" run_suites
 grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
 echo "suites took $(($(date +%s) - start)) s"
