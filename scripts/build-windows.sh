@@ -17,10 +17,8 @@ cache_dir=${XDG_CACHE_HOME:-$HOME/.cache}/quenlor-windows
 build_dir=$source_dir/build/windows
 jobs=${QUENLOR_WINDOWS_JOBS:-8}
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-fi
+# shellcheck source=debian-packages.sh
+source "$source_dir/scripts/debian-packages.sh"
 
 say() { printf '== %s\n' "$*"; }
 
@@ -42,17 +40,7 @@ install_packages() {
         # The source of GoogleTest, built for Windows with the test suites.
         googletest
     )
-    local missing=() package status
-    for package in "${packages[@]}"; do
-        status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-        [ "$status" = installed ] || missing+=("$package")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        say "Installing missing Debian packages: ${missing[*]}"
-        "${sudo_cmd[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
-            --no-install-recommends "${missing[@]}"
-    fi
+    install_missing_packages "${packages[@]}"
 }
 
 # apt-get source needs deb-src entries. They are made from the machine's own deb entries (its

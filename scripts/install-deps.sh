@@ -19,30 +19,10 @@ if [ "${1:-}" = --release-test ]; then
     packages+=(lintian)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-fi
-
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing missing Debian packages: ${missing[*]}"
-    # Through env: sudo's env_reset would drop the variable, and debconf would fall back to
-    # asking on a terminal.
-    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-        --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=debian-packages.sh
+source "$(dirname "$0")/debian-packages.sh"
+install_missing_packages "${packages[@]}"
 
 # The self-check and comma-locale tests run in these as real locales of the C library.
-for locale in en_US ru_RU; do
-    if ! locale -a | grep -qx "$locale.utf8"; then
-        echo "Generating the locale $locale.UTF-8"
-        "${sudo_cmd[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
-    fi
-done
+generate_locale en_US
+generate_locale ru_RU

@@ -20,21 +20,9 @@ source "$source_dir/scripts/build-windows.sh"
 # shellcheck source=virtual-display.sh
 source "$source_dir/scripts/virtual-display.sh"
 
-test_packages=(wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox imagemagick locales clang-tidy)
-missing=()
-for package in "${test_packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    say "Installing missing Debian packages: ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
-        --no-install-recommends "${missing[@]}"
-fi
-if ! locale -a | grep -qx ru_RU.utf8; then
-    "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
-fi
+install_missing_packages wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox imagemagick \
+    locales clang-tidy
+generate_locale ru_RU
 
 build_qt >/dev/null
 build_host_tools >/dev/null
