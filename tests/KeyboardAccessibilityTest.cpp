@@ -83,11 +83,7 @@ private slots:
     }
     void cleanup() { navigator.reset(); }
 
-    void tabFollowsPanelsOfForm1() {
-        QCOMPARE(tabOrder(12),
-                 (QStringList{"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",
-                              "List2", "Text5", "sinco", "Text6", "arco", "Text1"}));
-    }
+    void tabFollowsPanelsOfForm1() { QCOMPARE(tabOrder(12), form1TabRound()); }
 
     void keyboardAloneWorksThroughEveryPanel() {
         struct Step {

@@ -173,9 +173,7 @@ private slots:
         window->activateWindow();
         QTRY_VERIFY(window->isActiveWindow());
         control<QLineEdit>(window, "Text1")->setFocus(Qt::TabFocusReason);
-        const QStringList order{"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",
-                                "List2", "Text5", "sinco", "Text6", "arco",  "Text1"};
-        for (const QString& name : order) {
+        for (const QString& name : form1TabRound()) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused);
             QCOMPARE(focused->objectName(), name);

@@ -95,6 +95,11 @@ QString formName(Form form) {
     return QLatin1String(formNames[indexOf(form)]);
 }
 
+QStringList form1TabRound() {
+    return {"Text1", "List1", "Text3", "List3", "Text4", "List4", "Text2",
+            "List2", "Text5", "sinco", "Text6", "arco",  "Text1"};
+}
+
 QStringList formsOnScreen(const Navigator& navigator) {
     QStringList shown;
     for (Form form : everyForm) {

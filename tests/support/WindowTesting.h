@@ -57,6 +57,10 @@ QStringList formsOnScreen(const Navigator& navigator);
 // The window of that object name; fails the test for a name no window has.
 Form formNamed(const QString& name);
 
+// Form1's controls that Tab walks, from the first text box round to it again: each panel's text
+// box and then its list, panel by panel, the angle strip last.
+QStringList form1TabRound();
+
 // Shows all five windows, the self-check with its formula sheet, and waits until each is on
 // screen; fails the test otherwise.
 void showEveryWindow(Navigator& navigator);
