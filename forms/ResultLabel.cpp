@@ -118,10 +118,14 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // A result is one number, or "error": Qt's word selection would stop at its decimal separator,
-// sign and exponent, so a double click takes it whole.
+// sign and exponent, so a double click takes it whole, and, where the system has one (X11), puts
+// it in the selection that a middle click pastes, as Qt's own selection does.
 void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         selectAll();
+        if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard->supportsSelection()) {
+            clipboard->setText(text(), QClipboard::Selection);
+        }
     } else {
         QLabel::mouseDoubleClickEvent(event);
     }

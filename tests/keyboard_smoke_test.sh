@@ -6,6 +6,7 @@
 # no-break space, reads as it is meant. The list's menu, opened by the menu key and by Shift+F10,
 # copies the results too, with one Return, as its item is highlighted; it opens below the current
 # entry wherever the pointer is, and a result's menu opened by a right click opens at the pointer.
+# A double click on a result selects it whole, sign and decimal comma included.
 # Only the first two rows are compared, Метров and Дюймов.
 # Usage: keyboard_smoke_test.sh PROGRAM
 set -euo pipefail
@@ -96,8 +97,10 @@ new_window_corner() {
 
 # Where the list's menu opens from the keyboard, with the pointer in the screen's corner: below
 # the current entry, so one entry further down for the next entry, not at the pointer.
-eval "$(xdotool getwindowgeometry --shell "$form1")"
-form1_x=$X form1_y=$Y form1_width=$WIDTH form1_height=$HEIGHT
+# Form1's client window on the screen, without its frame.
+read -r form1_x form1_y form1_width form1_height <<<"$(xwininfo -id "$form1" | awk '
+    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')"
 xdotool mousemove --sync 3 3
 shown=$(program_windows)
 press Menu
@@ -126,3 +129,14 @@ press Escape
 [ "$corner" = "$pointer_x $pointer_y" ] ||
     fail "the result's menu opened at $corner, the pointer at $pointer_x $pointer_y"
 echo "the result's menu from the mouse opened at the pointer, $corner"
+
+# The list now has "Дюйм" picked, for -1000,5 inches. A double click on the digits after the comma
+# of "-25,4127", the metres (box at 136,96): the whole number is selected, in the selection that a
+# middle click pastes.
+printf 'прежнее' | xclip -selection primary
+xdotool mousemove --sync $((form1_x + 136 + 32)) $((form1_y + menu_bar + 96 + 8))
+xdotool click --repeat 2 --delay 80 1
+sleep 0.4
+selected=$(xclip -selection primary -o 2>/dev/null)
+[ "$selected" = "-25,4127" ] || fail "a double click on the metres selected \"$selected\""
+echo "a double click selected the whole result, $selected"
