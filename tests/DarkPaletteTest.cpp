@@ -310,53 +310,8 @@ private slots:
         QVERIFY2(qGray(message.ground.rgb()) >= 200, qPrintable(message.ground.name()));
     }
 
-    // The menus Qt makes itself: the answer box's edit menu and a list's scroll bar's menu.
-    void qtsOwnMenusRead_data() {
-        QTest::addColumn<bool>("darkBefore");
-        QTest::newRow("dark before the boxes are built") << true;
-        QTest::newRow("dark after the window is built") << false;
-    }
-    void qtsOwnMenusRead() {
-        QFETCH(bool, darkBefore);
-        if (darkBefore) {
-            giveDarkPalette();
-        }
-        Navigator navigator;
-        navigator.show(Form::Conversion);
-        FormWindow* form1 = navigator.window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(form1));
-        if (!darkBefore) {
-            giveDarkPalette();
-        }
-        QtSelfCheckDialogs dialogs;
-        {
-            const BoxTextMenuMeasure menu([](QWidget* box) -> QWidget* {
-                auto* answerBox =
-                    qobject_cast<QInputDialog*>(box) ? box->findChild<QLineEdit*>() : nullptr;
-                if (answerBox) {
-                    enableEveryEditItem(answerBox);
-                }
-                return answerBox;
-            });
-            dialogs.askAnswer(form1, "Какова масса 1 литра воды в кг?", "1 вопрос");
-            requireLightAndReadable(menu.contrasts, menu.ground, "the answer box's menu");
-            if (QTest::currentTestFailed()) {
-                return;
-            }
-        }
-        // In the middle of the bar, so that every item can act.
-        QScrollBar* bar = control<QListWidget>(form1, "List1")->verticalScrollBar();
-        bar->setRange(0, 10);
-        bar->setValue(5);
-        const BoxMeasure menu;
-        const QPoint at(bar->width() / 2, bar->height() / 2);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
-        QApplication::sendEvent(bar, &request);
-        requireLightAndReadable(menu.contrasts, menu.ground, "a scroll bar's menu");
-    }
-
-    // A result's menu, a list's menu and a shortened result's tooltip, with the dark palette
-    // given before or after the window is built.
+    // A result's menu, a list's menu, a text box's menu, the menus Qt makes itself and a shortened
+    // result's tooltip, with the dark palette given before or after the window is built.
     void popupsRead_data() {
         QTest::addColumn<bool>("darkBefore");
         QTest::newRow("dark before the window is built") << true;
@@ -429,6 +384,37 @@ private slots:
             }
             menu->close();
             QTRY_VERIFY(!menu);
+        }
+        // The menus Qt makes itself: the answer box's edit menu and a list's scroll bar's menu.
+        QtSelfCheckDialogs dialogs;
+        {
+            const BoxTextMenuMeasure menu([](QWidget* box) -> QWidget* {
+                auto* answerBox =
+                    qobject_cast<QInputDialog*>(box) ? box->findChild<QLineEdit*>() : nullptr;
+                if (answerBox) {
+                    enableEveryEditItem(answerBox);
+                }
+                return answerBox;
+            });
+            dialogs.askAnswer(form1, "Какова масса 1 литра воды в кг?", "1 вопрос");
+            requireLightAndReadable(menu.contrasts, menu.ground, "the answer box's menu");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        // In the middle of the bar, so that every item can act.
+        QScrollBar* bar = control<QListWidget>(form1, "List1")->verticalScrollBar();
+        bar->setRange(0, 10);
+        bar->setValue(5);
+        {
+            const BoxMeasure menu;
+            const QPoint at(bar->width() / 2, bar->height() / 2);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+            QApplication::sendEvent(bar, &request);
+            requireLightAndReadable(menu.contrasts, menu.ground, "a scroll bar's menu");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
         // Too long for its box: shortened, with the whole number as its tooltip.
         auto* shortened = control<ResultLabel>(form1, "Ry");
