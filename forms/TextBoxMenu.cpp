@@ -21,7 +21,7 @@ bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
         open(*static_cast<QContextMenuEvent*>(event));
         return true;
     }
-    // Qt 6.4 turns only the menu key into a request, and on X only; Shift+F10 into none.
+    // Qt turns the menu key into a request on some platforms only, and Shift+F10 on none.
     if (event->type() == QEvent::KeyPress && isMenuKey(*static_cast<QKeyEvent*>(event))) {
         open(QContextMenuEvent(QContextMenuEvent::Keyboard, {}, {}));
         return true;
