@@ -9,10 +9,9 @@ namespace quenlor {
 
 void loadQtTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    // qtbase holds every text of Qt's widgets; a language Qt has no translation for keeps the
-    // English texts.
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // qtbase holds every text of Qt's widgets.
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;

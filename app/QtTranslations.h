@@ -2,8 +2,10 @@
 
 namespace quenlor {
 
-// Loads Qt's own translations for the user's language (the text boxes' context menu, the
-// boxes' buttons) from the system's Qt translations folder; without them Qt's texts stay English.
+// Loads Qt's own Russian texts (the text boxes' context menu, the boxes' buttons) from the
+// system's Qt translations folder, whatever the system's language: the program speaks Russian
+// everywhere. Numbers still follow the system's locale. Without the translations Qt's texts stay
+// English.
 void loadQtTranslations();
 
 } // namespace quenlor

@@ -3,6 +3,7 @@
 #include "forms/FocusKeeper.h"
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
+#include "forms/MenuLook.h"
 #include "forms/PickList.h"
 #include "forms/Picture.h"
 #include "forms/PushButton.h"
@@ -40,6 +41,7 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
     setFont(formFont());
     // Fixed colours for the menu bar and every control, as for the background.
     setPalette(formPalette());
+    giveEveryMenuTheFormsLook();
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
     clientArea->setFixedSize(toPixels(form.clientSize));
@@ -62,8 +64,6 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
 QMenu* FormWindow::addMenu(const MenuRow& row) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.title));
     menu->setObjectName(QString::fromUtf8(row.name));
-    // A menu opens as a window of its own and would not take the form's colours by itself.
-    menu->setPalette(palette());
     // Without a mnemonic in its title the menu bar is out of the keyboard's reach; F10 opens the
     // menu, as on the usual Linux desktops, and leaves the title as it is.
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), this);

@@ -1,5 +1,6 @@
 #include "forms/ResultLabel.h"
 
+#include "forms/ContextMenuOpening.h"
 #include "forms/FormPalette.h"
 #include "forms/KeepAlive.h"
 #include "forms/NumberElision.h"
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
@@ -97,14 +99,13 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
                           isEnabled(), line, foregroundRole());
 }
 
-// What a result needs: its whole number copied, whatever part of it is painted, in Russian and in
-// the forms' colours, which a menu, a window of its own, does not take. The menu belongs to no
-// widget, and the window is kept alive while it is open: a close of the window meanwhile closes the
-// menu and cannot delete anything under exec().
+// What a result needs: its whole number copied, whatever part of it is painted, in Russian. By the
+// keyboard (a request without a pointer) it opens below the label. The menu belongs to no widget,
+// and the window is kept alive while it is open: a close of the window meanwhile closes the menu
+// and cannot delete anything under exec().
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     const KeepAlive keepAlive(this);
     QMenu menu;
-    menu.setPalette(formPalette());
     QAction* copyItem = menu.addAction(QStringLiteral("Копировать"), this, &ResultLabel::copy);
     copyItem->setShortcut(QKeySequence::Copy);
     QAction* selectAllItem =
@@ -113,7 +114,21 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     copyItem->setEnabled(!text().isEmpty());
     selectAllItem->setEnabled(!text().isEmpty());
     openMenu = &menu;
-    menu.exec(event->globalPos());
+    menu.exec(readyContextMenu(menu, *event, *this, contentsRect()));
+}
+
+// A result is one number, or "error": Qt's word selection would stop at its decimal separator,
+// sign and exponent, so a double click takes it whole, and, where the system has one (X11), puts
+// it in the selection that a middle click pastes, as Qt's own selection does.
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        selectAll();
+        if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard->supportsSelection()) {
+            clipboard->setText(text(), QClipboard::Selection);
+        }
+    } else {
+        QLabel::mouseDoubleClickEvent(event);
+    }
 }
 
 void ResultLabel::hideEvent(QHideEvent* event) {

@@ -1,6 +1,6 @@
 #include "forms/ResultPanel.h"
 
-#include "forms/FormPalette.h"
+#include "forms/ContextMenuOpening.h"
 #include "forms/KeepAlive.h"
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
@@ -58,21 +58,17 @@ QRect ResultPanel::area() const {
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == list) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool shiftF10 = key->key() == Qt::Key_F10 &&
-                              (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
         if (key->matches(QKeySequence::Copy)) {
             // Instead of the list's own copy of its current entry's name.
             copyResults();
             return true;
         }
-        if (key->key() == Qt::Key_Menu || shiftF10) {
-            openMenu(keyboardMenuPos());
+        if (isMenuKey(*key)) {
+            openMenu(QContextMenuEvent(QContextMenuEvent::Keyboard, {}, {}));
             return true;
         }
     } else if (event->type() == QEvent::ContextMenu) {
-        const auto* request = static_cast<QContextMenuEvent*>(event);
-        openMenu(request->reason() == QContextMenuEvent::Mouse ? request->globalPos()
-                                                               : keyboardMenuPos());
+        openMenu(*static_cast<QContextMenuEvent*>(event));
         return true;
     } else if (event->type() == QEvent::Hide && watched == list && menu) {
         menu->close();
@@ -80,30 +76,29 @@ bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Below the entry under the focus frame, or at the list's top left.
-QPoint ResultPanel::keyboardMenuPos() const {
+// The entry under the focus frame, in the viewport's coordinates, or the viewport's top left.
+QRect ResultPanel::currentEntry() const {
     const QModelIndex current = list->currentIndex();
     const QRect entry = current.isValid() ? list->visualRect(current) : QRect();
-    return list->viewport()->mapToGlobal(entry.isValid() ? entry.bottomLeft() : QPoint(0, 0));
+    return entry.isValid() ? entry : QRect(0, 0, 0, 0);
 }
 
-// Qt's own list has no menu; this one is in Russian and in the forms' colours. It belongs to no
-// widget, and the window is kept alive while it is open, as for a result's own menu.
-void ResultPanel::openMenu(const QPoint& globalPos) {
+// Qt's own list has no menu; this one is in Russian. It belongs to no widget, and the window is
+// kept alive while it is open, as for a result's own menu.
+void ResultPanel::openMenu(const QContextMenuEvent& request) {
     if (menu) {
         return;
     }
     const KeepAlive keepAlive(list);
     QMenu shown;
     shown.setObjectName(list->objectName() + QStringLiteral("Menu"));
-    shown.setPalette(formPalette());
     QAction* copyItem =
         shown.addAction(QStringLiteral("Копировать результаты"), this, &ResultPanel::copyResults);
     copyItem->setObjectName(QStringLiteral("copyResults"));
     copyItem->setShortcut(QKeySequence::Copy);
     copyItem->setEnabled(!resultTable().isEmpty());
     menu = &shown;
-    shown.exec(globalPos);
+    shown.exec(readyContextMenu(shown, request, *list->viewport(), currentEntry()));
 }
 
 } // namespace quenlor

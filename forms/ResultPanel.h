@@ -40,8 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void openMenu(const QPoint& globalPos);
-    QPoint keyboardMenuPos() const;
+    void openMenu(const QContextMenuEvent& request);
+    QRect currentEntry() const;
 
     PickList* const list;
     const std::vector<ResultLabel*> results;

@@ -1,8 +1,9 @@
 #include "forms/TextBoxMenu.h"
 
-#include "forms/FormPalette.h"
+#include "forms/ContextMenuOpening.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -12,16 +13,28 @@ TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox(textBox
     textBox->installEventFilter(this);
 }
 
-// As the text box opens it itself: popped up, not run in a loop of its own, and gone once closed.
 bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != textBox || event->type() != QEvent::ContextMenu) {
+    if (watched != textBox) {
         return false;
     }
+    if (event->type() == QEvent::ContextMenu) {
+        open(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    // Qt turns the menu key into a request on some platforms only, and Shift+F10 on none.
+    if (event->type() == QEvent::KeyPress && isMenuKey(*static_cast<QKeyEvent*>(event))) {
+        open(QContextMenuEvent(QContextMenuEvent::Keyboard, {}, {}));
+        return true;
+    }
+    return false;
+}
+
+// As the text box opens it itself: popped up, not run in a loop of its own, and gone once closed.
+void TextBoxMenu::open(const QContextMenuEvent& request) {
     QMenu* menu = textBox->createStandardContextMenu();
-    menu->setPalette(formPalette());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
+    menu->popup(readyContextMenu(*menu, request, *textBox,
+                                 textBox->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
 }
 
 } // namespace quenlor

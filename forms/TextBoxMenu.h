@@ -2,12 +2,13 @@
 
 #include <QObject>
 
+class QContextMenuEvent;
 class QLineEdit;
 
 namespace quenlor {
 
-// A text box's own context menu, Qt's, in the forms' colours: a menu is a window of its own and
-// would take the desktop's.
+// A text box's own context menu, Qt's, opened by the mouse at the pointer, and by the menu key or
+// Shift+F10 at the text cursor with its first item highlighted.
 class TextBoxMenu : public QObject {
 public:
     explicit TextBoxMenu(QLineEdit* textBox);
@@ -16,6 +17,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void open(const QContextMenuEvent& request);
+
     QLineEdit* const textBox;
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need, and only those
-# that are missing, and generates the C library locales the tests run in (en_US.UTF-8 and
-# ru_RU.UTF-8) where they are missing. Uses sudo when not run as root. With --release-test it
-# adds lintian, which scripts/release-test.sh runs on the Debian package.
+# that are missing, and generates the C library locales the tests run in (en_US.UTF-8,
+# ru_RU.UTF-8 and de_DE.UTF-8) where they are missing. Uses sudo when not run as root. With
+# --release-test it adds lintian, which scripts/release-test.sh runs on the Debian package.
 set -euo pipefail
 
 packages=(
@@ -23,6 +23,8 @@ fi
 source "$(dirname "$0")/debian-packages.sh"
 install_missing_packages "${packages[@]}"
 
-# The self-check and comma-locale tests run in these as real locales of the C library.
+# The self-check, comma-locale, Qt texts and result selection tests run in these as real locales
+# of the C library.
 generate_locale en_US
 generate_locale ru_RU
+generate_locale de_DE

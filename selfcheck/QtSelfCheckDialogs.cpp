@@ -1,12 +1,15 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 
 #include "forms/FormPalette.h"
+#include "forms/FormStyle.h"
 #include "forms/ScreenPlacement.h"
+#include "forms/TextBoxMenu.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -22,13 +25,19 @@ int widthAvailableTo(const QWidget* parent) {
     return screen ? screen->availableGeometry().width() - frameAllowance : QWIDGETSIZE_MAX;
 }
 
+// A box is a window of its own: it takes the forms' colours and face only when given them. The
+// menus of its texts take them from the forms' menu look.
+void giveFormsLook(QDialog& box) {
+    box.setPalette(formPalette());
+    box.setFont(formFont());
+}
+
 } // namespace
 
 QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                       const QString& initialAnswer) {
     QInputDialog box(parent);
-    // A box is a window of its own: it takes the forms' colours only when given them.
-    box.setPalette(formPalette());
+    giveFormsLook(box);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextValue(initialAnswer);
@@ -42,6 +51,10 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
         const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
         label->setMaximumWidth(widthAvailableTo(parent) - margins.left() - margins.right());
     }
+    // Its answer box's menu as the forms' text boxes have it.
+    if (auto* answerBox = box.findChild<QLineEdit*>()) {
+        new TextBoxMenu(answerBox);
+    }
     keepBoxOnScreen(&box);
     openBox = &box;
     const bool accepted = box.exec() == QDialog::Accepted;
@@ -50,7 +63,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
 
 void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.setPalette(formPalette());
+    giveFormsLook(box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     keepBoxOnScreen(&box);
     openBox = &box;

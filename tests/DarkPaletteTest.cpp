@@ -1,8 +1,8 @@
 // Under a dark desktop palette every text of the five windows still reads at the contrast WCAG
 // asks of normal text, against the ground the window draws it on; the self-check's boxes, a
-// result's context menu, a list's and a text box's context menu and a shortened result's tooltip,
-// windows of their own, are as light as the forms and read as well: one light program on a dark
-// desktop.
+// result's context menu, a list's and a text box's context menu, the menus Qt makes itself (the
+// answer box's, a scroll bar's) and a shortened result's tooltip, windows of
+// their own, are as light as the forms and read as well: one light program on a dark desktop.
 
 #include "forms/ResultLabel.h"
 #include "selfcheck/QtSelfCheckDialogs.h"
@@ -14,13 +14,17 @@
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
 #include <memory>
 
 using namespace quenlor;
@@ -127,6 +131,72 @@ public:
 private:
     QTimer poll;
 };
+
+// Once the next box is on screen, asks a text of it for its own context menu with a right click,
+// as Qt makes it, then measures that menu and closes it and the box. `ready` finds the text and
+// readies it so that every item of its menu can act.
+class BoxTextMenuMeasure : public QObject {
+public:
+    explicit BoxTextMenuMeasure(const std::function<QWidget*(QWidget*)>& ready) {
+        connect(&poll, &QTimer::timeout, this, [this, ready] {
+            if (QWidget* menu = QApplication::activePopupWidget(); menu && menu->isVisible()) {
+                poll.stop();
+                contrasts = textContrasts(menu);
+                ground = groundOf(menu);
+                menu->close();
+                if (box) {
+                    box->close();
+                }
+                return;
+            }
+            box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible() || asked) {
+                return;
+            }
+            asked = true;
+            QWidget* text = ready(box);
+            if (!text) {
+                box->close();
+                return;
+            }
+            const QPoint at(4, text->height() / 2);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
+            QApplication::sendEvent(text, &request);
+        });
+        poll.start(5);
+    }
+
+    QList<TextContrast> contrasts;
+    QColor ground;
+
+private:
+    QTimer poll;
+    QPointer<QWidget> box;
+    bool asked = false;
+};
+
+// Readies a text box so that every item of its menu can act: something to undo and to redo, part
+// of the text selected, something on the clipboard.
+void enableEveryEditItem(QLineEdit* box) {
+    box->selectAll();
+    QTest::keyClicks(box, "100");
+    box->selectAll();
+    QTest::keyClicks(box, "123");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    box->setSelection(0, 1);
+    QApplication::clipboard()->setText("4");
+}
+
+// Fails the test unless the measured menu reads and is light; callers return then.
+void requireLightAndReadable(const QList<TextContrast>& contrasts, const QColor& ground,
+                             const QString& where) {
+    requireReadable(contrasts, where);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY2(qGray(ground.rgb()) >= 200,
+             qPrintable(where + " is drawn on " + ground.name() + ", a dark ground"));
+}
 
 // Each window's menu as it looks opened, by the window's name, with every window built anew;
 // `beforeOpening` runs once the windows are built.
@@ -240,8 +310,8 @@ private slots:
         QVERIFY2(qGray(message.ground.rgb()) >= 200, qPrintable(message.ground.name()));
     }
 
-    // A result's menu, a list's menu and a shortened result's tooltip, with the dark palette
-    // given before or after the window is built.
+    // A result's menu, a list's menu, a text box's menu, the menus Qt makes itself and a shortened
+    // result's tooltip, with the dark palette given before or after the window is built.
     void popupsRead_data() {
         QTest::addColumn<bool>("darkBefore");
         QTest::newRow("dark before the window is built") << true;
@@ -275,10 +345,14 @@ private slots:
             QVERIFY2(qGray(menu.ground.rgb()) >= 200, qPrintable(menu.ground.name()));
         }
         {
-            QWidget* list = control<QWidget>(form1, "List1");
-            list->setFocus();
+            // By the mouse: opened by the keyboard its one item is highlighted, and the highlight
+            // would be the ground measured.
+            auto* list = control<QListWidget>(form1, "List1");
             const BoxMeasure menu;
-            QTest::keyClick(list, Qt::Key_Menu);
+            const QPoint at = list->visualItemRect(list->item(0)).center();
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at,
+                                      list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &request);
             requireReadable(menu.contrasts, "a list's menu");
             if (QTest::currentTestFailed()) {
                 return;
@@ -310,6 +384,37 @@ private slots:
             }
             menu->close();
             QTRY_VERIFY(!menu);
+        }
+        // The menus Qt makes itself: the answer box's edit menu and a list's scroll bar's menu.
+        QtSelfCheckDialogs dialogs;
+        {
+            const BoxTextMenuMeasure menu([](QWidget* box) -> QWidget* {
+                auto* answerBox =
+                    qobject_cast<QInputDialog*>(box) ? box->findChild<QLineEdit*>() : nullptr;
+                if (answerBox) {
+                    enableEveryEditItem(answerBox);
+                }
+                return answerBox;
+            });
+            dialogs.askAnswer(form1, "Какова масса 1 литра воды в кг?", "1 вопрос");
+            requireLightAndReadable(menu.contrasts, menu.ground, "the answer box's menu");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        // In the middle of the bar, so that every item can act.
+        QScrollBar* bar = control<QListWidget>(form1, "List1")->verticalScrollBar();
+        bar->setRange(0, 10);
+        bar->setValue(5);
+        {
+            const BoxMeasure menu;
+            const QPoint at(bar->width() / 2, bar->height() / 2);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+            QApplication::sendEvent(bar, &request);
+            requireLightAndReadable(menu.contrasts, menu.ground, "a scroll bar's menu");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
         // Too long for its box: shortened, with the whole number as its tooltip.
         auto* shortened = control<ResultLabel>(form1, "Ry");

@@ -1,5 +1,6 @@
-// Qt's own texts in the user's language: in ru_RU the text boxes' context menu and the standard
-// buttons are Russian once the program has loaded Qt's translations; in en_US they stay English.
+// Qt's own texts in Russian in every locale: the text boxes' context menu and the standard buttons
+// are Russian once the program has loaded Qt's translations, in ru_RU, en_US, de_DE and with no
+// locale set, while numbers still follow the system's locale.
 
 #include "app/QtTranslations.h"
 
@@ -62,17 +63,10 @@ class QtTranslationsTest : public QObject {
 private slots:
     void initTestCase() { quenlor::loadQtTranslations(); }
 
-    void qtTextsAreInTheUsersLanguage() {
+    void qtTextsAreRussian() {
         const QStringList items = textBoxMenuItems();
         const QStringList buttons = buttonTexts();
         QCOMPARE(items.size(), 7);
-        if (QLocale().language() == QLocale::English) {
-            QCOMPARE(items,
-                     (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
-            QCOMPARE(buttons, (QStringList{"OK", "Cancel", "Yes", "No"}));
-            return;
-        }
-        QCOMPARE(QLocale().name(), "ru_RU");
         for (const QString& item : items) {
             QVERIFY2(hasCyrillicLetter(item) && !hasLatinLetter(item), qPrintable(item));
         }
@@ -80,6 +74,14 @@ private slots:
         QCOMPARE(items.mid(2),
                  (QStringList{"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить всё"}));
         QCOMPARE(buttons.mid(1), (QStringList{"Отмена", "Да", "Нет"}));
+    }
+
+    // The locale the test runs in, as the C library names it, and its decimal separator.
+    void numbersFollowTheSystemsLocale() {
+        const QString expected = qEnvironmentVariable("QUENLOR_EXPECTED_LOCALE");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QLocale().name(), expected.section(QLatin1Char(' '), 0, 0));
+        QCOMPARE(QLocale().decimalPoint(), expected.section(QLatin1Char(' '), 1, 1));
     }
 };
 

@@ -4,7 +4,10 @@
 # results as a table. "3" retyped and Enter in the text box recomputes; Space on the list after
 # "4" recomputes. A number pasted from a document, "−1 000,5" with the printed minus sign and a
 # no-break space, reads as it is meant. The list's menu, opened by the menu key and by Shift+F10,
-# copies the results too. Only the first two rows are compared, Метров and Дюймов.
+# copies the results too, with one Return, as its item is highlighted; it opens below the current
+# entry wherever the pointer is, and a result's menu opened by a right click opens at the pointer.
+# A double click on a result selects it whole, sign and decimal comma included.
+# Only the first two rows are compared, Метров and Дюймов.
 # Usage: keyboard_smoke_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -68,12 +71,72 @@ press ctrl+v Return Tab ctrl+c
 [ "$(copied_head)" = "$(table -1000,5 -39389,763039)" ] || fail "pasted number: $(copied_head)"
 echo "the pasted −1 000,5 read as -1000.5"
 
-# The list's menu by the menu key and by Shift+F10: its one item, then Return.
+# The list's menu by the menu key and by Shift+F10: one Return runs its highlighted item.
 for opener in Menu shift+F10; do
     printf 'прежнее' | xclip -selection clipboard
     press "$opener"
-    press Down Return
+    press Return
     [ "$(copied_head)" = "$(table -1000,5 -39389,763039)" ] ||
         fail "the list's menu by $opener: $(copied_head)"
     echo "the list's menu by $opener copied the results"
 done
+
+# The windows of the program on screen, one id a line.
+program_windows() {
+    xdotool search --onlyvisible --class quenlor 2>/dev/null | sort
+}
+
+# The top left corner, "X Y", of the one window that appeared since the list $1 was taken.
+new_window_corner() {
+    local opened
+    opened=$(comm -13 <(printf '%s\n' "$1") <(program_windows))
+    [ "$(printf '%s\n' "$opened" | grep -c .)" -eq 1 ] || fail "not one menu opened: $opened"
+    eval "$(xdotool getwindowgeometry --shell "$opened")"
+    echo "$X $Y"
+}
+
+# Where the list's menu opens from the keyboard, with the pointer in the screen's corner: below
+# the current entry, so one entry further down for the next entry, not at the pointer.
+# Form1's client window on the screen, without its frame.
+read -r form1_x form1_y form1_width form1_height <<<"$(xwininfo -id "$form1" | awk '
+    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')"
+xdotool mousemove --sync 3 3
+shown=$(program_windows)
+press Menu
+read -r first_x first_y <<<"$(new_window_corner "$shown")"
+press Escape Down Menu
+read -r next_x next_y <<<"$(new_window_corner "$shown")"
+press Escape
+[ "$first_x" -eq "$next_x" ] && [ "$next_y" -gt "$first_y" ] ||
+    fail "the keyboard's menu does not follow the entry: $first_x,$first_y then $next_x,$next_y"
+[ "$first_x" -gt "$form1_x" ] && [ "$first_x" -lt $((form1_x + form1_width)) ] &&
+    [ "$first_y" -gt "$form1_y" ] && [ "$first_y" -lt $((form1_y + form1_height)) ] ||
+    fail "the keyboard's menu opened at $first_x,$first_y, outside Form1"
+echo "the list's menu from the keyboard opened below the entry: $first_x,$first_y then $next_x,$next_y"
+
+# A right click on the result "Metr" (its box at 136,96 in the client area, below the menu bar):
+# its menu's corner is at the pointer.
+menu_bar=$((form1_height - 7830 / 15))
+pointer_x=$((form1_x + 150)) pointer_y=$((form1_y + menu_bar + 96 + 8))
+xdotool mousemove --sync "$pointer_x" "$pointer_y"
+sleep 0.2
+shown=$(program_windows)
+xdotool click 3
+sleep 0.4
+corner=$(new_window_corner "$shown")
+press Escape
+[ "$corner" = "$pointer_x $pointer_y" ] ||
+    fail "the result's menu opened at $corner, the pointer at $pointer_x $pointer_y"
+echo "the result's menu from the mouse opened at the pointer, $corner"
+
+# The list now has "Дюйм" picked, for -1000,5 inches. A double click on the digits after the comma
+# of "-25,4127", the metres (box at 136,96): the whole number is selected, in the selection that a
+# middle click pastes.
+printf 'прежнее' | xclip -selection primary
+xdotool mousemove --sync $((form1_x + 136 + 32)) $((form1_y + menu_bar + 96 + 8))
+xdotool click --repeat 2 --delay 80 1
+sleep 0.4
+selected=$(xclip -selection primary -o 2>/dev/null)
+[ "$selected" = "-25,4127" ] || fail "a double click on the metres selected \"$selected\""
+echo "a double click selected the whole result, $selected"
