@@ -4,7 +4,7 @@
 # - centred: all five windows are opened; each one's frame, as the window manager reports it
 #   (_NET_FRAME_EXTENTS), must be centred on the work area to the pixel (at a scale, as near as
 #   its pixels allow), or, where the window is larger than the screen, start at the work area's
-#   top-left corner; its size hints must forbid resizing.
+#   top-left corner; its size hints must forbid resizing, and it must offer no maximise.
 # - box_closed_with_form4: with all five windows opened, the self-check's input box of the
 #   longest question must lie wholly on the screen. Then the box and Form4 are asked to close in
 #   one flush of requests: the program must neither crash nor hang, and it ends with 0 once its
@@ -80,7 +80,23 @@ check_window() {
     hints=$(xprop -id "$id" WM_NORMAL_HINTS)
     grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints" ||
         fail "\"$title\" can be resized: $hints"
+    check_no_maximise "$id" "$title"
     window_id=$id
+}
+
+# Fails if the window offers to be maximised: among the actions the window manager allows
+# (_NET_WM_ALLOWED_ACTIONS), or in the functions and decorations it asks for (_MOTIF_WM_HINTS:
+# flags, functions, decorations, ...; maximise is 0x10 among the functions, 0x40 among the
+# decorations), which other window managers follow.
+check_no_maximise() {
+    local id=$1 title=$2 actions motif
+    actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    grep -q "_NET_WM_ACTION_CLOSE" <<<"$actions" || fail "\"$title\" has no allowed actions: $actions"
+    ! grep -q "_NET_WM_ACTION_MAXIMIZE" <<<"$actions" || fail "\"$title\" may be maximised: $actions"
+    read -r -a motif < <(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',')
+    [ "${#motif[@]}" -ge 3 ] || fail "\"$title\" has no _MOTIF_WM_HINTS"
+    [ $((motif[1] & 0x10)) -eq 0 ] && [ $((motif[2] & 0x40)) -eq 0 ] ||
+        fail "\"$title\" asks for a maximise function or button: _MOTIF_WM_HINTS ${motif[*]}"
 }
 
 # Waits for the window with this title and for its frame; its id goes into window_id.
