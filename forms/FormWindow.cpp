@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "forms/FixedTextFit.h"
 #include "forms/FocusKeeper.h"
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
@@ -162,6 +163,13 @@ void FormWindow::release() {
     if (--keptAlive == 0 && closed) {
         deleteLater();
     }
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        fitFixedTexts(clientArea);
+    }
+    return QMainWindow::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
