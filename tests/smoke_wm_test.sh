@@ -13,6 +13,8 @@
 #   refuses closes of windows behind a modal box.
 # - session_end_with_box: a run answered to its end puts its message box on the screen; the
 #   session ends (SIGTERM) while it is open: the program ends with 0.
+# - box_title_whole: the message box at a run's end is wide enough for the window manager to
+#   draw its whole title.
 # Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER SCENARIO [SCREEN [SCALE]]
 set -euo pipefail
 program=$1
@@ -181,6 +183,29 @@ start_test() {
     box=$(wait_for_box) || fail "the first question's box did not open"
 }
 
+# Prints the width in pixels of the widest run of the window's title text in its frame's title
+# bar, as the window manager draws it for the active window (in white, #FFFFFF); runs of text
+# closer than 8 pixels are one run, so that the title's blanks do not split it, while the
+# buttons' white marks at the bar's end stay apart from it.
+title_ink_width() {
+    local id=$1 fx fy fw fh left right top bottom
+    read -r fx fy fw fh < <(frame_geometry "$id")
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' |
+        tr -d ',')
+    import -window root -crop "${fw}x${top}+${fx}+${fy}" "$scratch_dir/title.png"
+    convert "$scratch_dir/title.png" txt:- | awk -F'[,:]' '/#FFFFFF/ {white[$1] = 1}
+        END {
+            widest = 0; start = -1; last = -100
+            for (x = 0; x <= 4000; x++) {
+                if (!(x in white)) continue
+                if (x - last > 8) start = x
+                last = x
+                if (last - start + 1 > widest) widest = last - start + 1
+            }
+            print widest
+        }'
+}
+
 case $scenario in
 centred)
     start_program
@@ -233,6 +258,30 @@ session_end_with_box)
     check_box_on_screen "$box" "message box"
     kill -TERM "$program_pid"
     expect_program_ends "the session ended"
+    ;;
+box_title_whole)
+    # The message box's title as the window manager draws it must be as wide as the same title
+    # drawn on a window with room to spare, Form4 given that title once the box is closed: a
+    # title cut short with an ellipsis is narrower.
+    make_scratch_dir
+    start_test_run
+    answer_until_question 12
+    sleep 0.2
+    xdotool windowactivate --sync "$box" key Return
+    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
+    sleep 0.5
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    sleep 0.3
+    box_width=$(title_ink_width "$box")
+    xdotool windowactivate --sync "$box" key Return
+    wait_until_gone "$box" || fail "the message box stays on screen"
+    xprop -id "$form4" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$message_box_title"
+    xdotool windowactivate --sync "$form4" 2>/dev/null || true
+    sleep 0.5
+    whole_width=$(title_ink_width "$form4")
+    echo "title \"$message_box_title\": ${box_width} px on the box, ${whole_width} px whole"
+    [ "$whole_width" -gt 20 ] || fail "no title found on Form4's frame"
+    [ "$box_width" -eq "$whole_width" ] || fail "the message box cuts its title"
     ;;
 *)
     fail "no scenario \"$scenario\""
