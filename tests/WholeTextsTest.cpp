@@ -8,8 +8,10 @@
 #include "forms/ResultLabel.h"
 #include "tests/support/WindowTesting.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QtMath>
 
@@ -175,41 +177,34 @@ InkOutside inkOutside(const QImage& canvas, const QRegion& shownPart, qreal rati
 class WholeTextsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Navigator> navigator;
+    Navigator navigator;
 
 private slots:
-    void initTestCase() {
-        navigator = std::make_unique<Navigator>();
-        showEveryWindow(*navigator);
-    }
-    void cleanupTestCase() { navigator.reset(); }
+    void initTestCase() { showEveryWindow(navigator); }
 
-    void noFixedTextCut_data() {
-        QTest::addColumn<Form>("form");
-        for (Form form : everyForm) {
-            QTest::newRow(qPrintable(formName(form))) << form;
-        }
-    }
+    // Every window's texts in one run, each cut one named on a line of its own.
     void noFixedTextCut() {
-        QFETCH(Form, form);
-        const FormWindow* window = navigator->window(form);
-        const qreal ratio = window->devicePixelRatioF();
-        const QList<PlacedText> texts = fixedTextsOf(window);
-        QVERIFY(!texts.isEmpty());
         QStringList cut;
-        for (const PlacedText& text : texts) {
-            const QImage canvas = drawnUnclipped(text, window->size(), ratio);
-            const InkOutside outside = inkOutside(canvas, text.shown, ratio);
-            if (outside.pixels > 0) {
-                cut << QStringLiteral("%1 (\"%2\" in %3): %4 device pixels of ink, up to %5 px out")
-                           .arg(text.path, text.text, QFontInfo(text.font).family())
-                           .arg(outside.pixels)
-                           .arg(outside.farthest, 0, 'f', 1);
+        for (Form form : everyForm) {
+            const FormWindow* window = navigator.window(form);
+            const qreal ratio = window->devicePixelRatioF();
+            const QList<PlacedText> texts = fixedTextsOf(window);
+            QVERIFY2(!texts.isEmpty(), qPrintable(formName(form)));
+            for (const PlacedText& text : texts) {
+                const InkOutside outside =
+                    inkOutside(drawnUnclipped(text, window->size(), ratio), text.shown, ratio);
+                if (outside.pixels > 0) {
+                    cut << QStringLiteral(
+                               "%1 (\"%2\" in %3): %4 device pixels of ink, up to %5 px out")
+                               .arg(text.path, text.text, QFontInfo(text.font).family())
+                               .arg(outside.pixels)
+                               .arg(outside.farthest, 0, 'f', 1);
+                }
             }
         }
-        // Each on a line of its own: one message would be cut short.
         for (const QString& text : cut) {
-            qWarning("at scale %g, %s", ratio, qPrintable(text));
+            qWarning("at scale %g, %s", QGuiApplication::primaryScreen()->devicePixelRatio(),
+                     qPrintable(text));
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts cut").arg(cut.size())));
     }

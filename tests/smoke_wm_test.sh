@@ -183,6 +183,17 @@ start_test() {
     box=$(wait_for_box) || fail "the first question's box did not open"
 }
 
+# Starts a test run and answers every question with Return: box holds the message box at its
+# end once it is on screen.
+run_to_message_box() {
+    start_test_run
+    answer_until_question 12
+    sleep 0.2
+    xdotool windowactivate --sync "$box" key Return
+    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
+    sleep 0.5
+}
+
 # Prints the width in pixels of the widest run of the window's title text in its frame's title
 # bar, as the window manager draws it for the active window (in white, #FFFFFF); runs of text
 # closer than 8 pixels are one run, so that the title's blanks do not split it, while the
@@ -249,12 +260,7 @@ form4_closed_under_box)
 session_end_with_box)
     # A run answered to its end: the message box lies on the screen too. The desktop session
     # ends (SIGTERM to the session's processes) while it is open: the program ends with 0.
-    start_test_run
-    answer_until_question 12
-    sleep 0.2
-    xdotool windowactivate --sync "$box" key Return
-    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
-    sleep 0.5
+    run_to_message_box
     check_box_on_screen "$box" "message box"
     kill -TERM "$program_pid"
     expect_program_ends "the session ended"
@@ -264,12 +270,7 @@ box_title_whole)
     # drawn on a window with room to spare, Form4 given that title once the box is closed: a
     # title cut short with an ellipsis is narrower.
     make_scratch_dir
-    start_test_run
-    answer_until_question 12
-    sleep 0.2
-    xdotool windowactivate --sync "$box" key Return
-    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
-    sleep 0.5
+    run_to_message_box
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     sleep 0.3
     box_width=$(title_ink_width "$box")
