@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <optional>
 
 namespace quenlor {
 namespace {
@@ -17,21 +18,30 @@ namespace {
 constexpr int narrowestStretch = 80;
 constexpr int stretchStep = 5;
 
-// The designed face first, then narrower ones of the same look.
-QList<QFont> facesNarrowingFrom(const QFont& designed) {
-    QList<QFont> faces{designed};
+// The first of the designed face and the narrower ones of its look in which the text fits, if
+// any: "<family> Narrow" where it is installed with Cyrillic letters, then the face drawn
+// narrower step by step. The narrower ones are looked for only when the designed face is short.
+template <typename Fits> std::optional<QFont> firstFittingFace(const QFont& designed, Fits fits) {
+    if (fits(designed)) {
+        return designed;
+    }
     const QString narrow = QFontInfo(designed).family() + QStringLiteral(" Narrow");
-    if (QFontDatabase::families(QFontDatabase::Cyrillic).contains(narrow)) {
+    if (QFontDatabase::hasFamily(narrow) &&
+        QFontDatabase::writingSystems(narrow).contains(QFontDatabase::Cyrillic)) {
         QFont face = designed;
         face.setFamilies({narrow});
-        faces << face;
+        if (fits(face)) {
+            return face;
+        }
     }
     for (int stretch = 100 - stretchStep; stretch >= narrowestStretch; stretch -= stretchStep) {
         QFont face = designed;
         face.setStretch(stretch);
-        faces << face;
+        if (fits(face)) {
+            return face;
+        }
     }
-    return faces;
+    return std::nullopt;
 }
 
 // The ink of the text, laid out in lines as wide as `width` as the painter lays out a label's
@@ -70,6 +80,13 @@ QRectF inkOf(const QFont& face, qreal width, bool wrap, const QString& text) {
 }
 
 bool fitsIn(const QFont& face, const QSize& room, bool wrap, const QString& text) {
+    // Most texts have room to spare around their lines, whose ink lies within them but for part
+    // of a pixel; only a text close to its box's edges needs its ink measured.
+    const QRectF lines = QFontMetricsF(face).boundingRect(
+        QRectF(0, 0, room.width(), QWIDGETSIZE_MAX), wrap ? Qt::TextWordWrap : 0, text);
+    if (lines.width() + 1 <= room.width() && lines.height() + 1 <= room.height()) {
+        return true;
+    }
     const QRectF ink = inkOf(face, room.width(), wrap, text);
     return ink.left() >= 0 && ink.top() >= 0 && ink.right() <= room.width() &&
            ink.bottom() <= room.height();
@@ -103,18 +120,19 @@ void fitLabel(QLabel* label) {
     const QRect room = shownRoomOf(label);
     const bool wrap = label->wordWrap();
     const QString text = label->text();
-    if (room.isEmpty() ||
-        (room == label->rect() && fitsIn(label->font(), room.size(), wrap, text))) {
-        return;
-    }
-    for (const QFont& face : facesNarrowingFrom(label->font())) {
-        if (fitsIn(face, room.size(), wrap, text)) {
-            // The box keeps its place and size; its text is laid out within the part that shows.
-            label->setContentsMargins(room.left(), room.top(), label->width() - 1 - room.right(),
-                                      label->height() - 1 - room.bottom());
-            label->setFont(face);
+    if (room.isEmpty() || room == label->rect()) {
+        // Wholly shown: only a text too long for its box needs a narrower face.
+        if (room.isEmpty() || fitsIn(label->font(), room.size(), wrap, text)) {
             return;
         }
+    }
+    const std::optional<QFont> face = firstFittingFace(
+        label->font(), [&](const QFont& tried) { return fitsIn(tried, room.size(), wrap, text); });
+    if (face) {
+        // The box keeps its place and size; its text is laid out within the part that shows.
+        label->setContentsMargins(room.left(), room.top(), label->width() - 1 - room.right(),
+                                  label->height() - 1 - room.bottom());
+        label->setFont(*face);
     }
 }
 
@@ -140,14 +158,12 @@ void fitEntries(QListWidget* list) {
     const qreal room = entryTextWidth(list);
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* entry = list->item(row);
-        for (const QFont& face : facesNarrowingFrom(list->font())) {
-            const QRectF ink = inkOf(face, QWIDGETSIZE_MAX, false, entry->text());
-            if (ink.left() >= 0 && ink.right() <= room) {
-                if (face != list->font()) {
-                    entry->setFont(face);
-                }
-                break;
-            }
+        const std::optional<QFont> face = firstFittingFace(list->font(), [&](const QFont& tried) {
+            const QRectF ink = inkOf(tried, QWIDGETSIZE_MAX, false, entry->text());
+            return ink.left() >= 0 && ink.right() <= room;
+        });
+        if (face && *face != list->font()) {
+            entry->setFont(*face);
         }
     }
 }
