@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "forms/FixedTextFit.h"
 #include "forms/FocusKeeper.h"
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
@@ -53,9 +54,12 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
     // The window takes the size of its client area plus the menu bar, or on a screen too small
     // for that the room the screen has, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // On Windows a window of fixed size has a dialog's thin frame, with no resize border and no
-    // maximise button; other systems ignore the hint.
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // A window of fixed size offers no maximise, which would do nothing: its buttons are named
+    // one by one, without the maximise button. On Windows it also has a dialog's thin frame,
+    // with no resize border; other systems ignore that hint.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     new FocusKeeper(this);
     auto* scrolling = new ScrollingClient(this, clientArea);
     new ScreenPlacement(this, [scrolling](const QSize& room) { scrolling->fitInto(room); });
@@ -159,6 +163,13 @@ void FormWindow::release() {
     if (--keptAlive == 0 && closed) {
         deleteLater();
     }
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        fitFixedTexts(clientArea);
+    }
+    return QMainWindow::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

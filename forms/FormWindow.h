@@ -53,6 +53,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Once every control is placed, before the first show: each fixed text laid out to show whole.
+    bool event(QEvent* event) override;
 
 private:
     // A handler that runs a nested event loop holds the window through a KeepAlive.

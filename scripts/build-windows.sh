@@ -30,6 +30,8 @@ install_packages() {
         # The host Qt: its tools (moc, rcc, uic) drive the Windows build, and the build-time
         # picture renderer runs with it.
         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
+        # The face of the self-check picture's lettering, which the renderer draws.
+        fonts-dejavu-core
         # Qt's own Russian texts (box buttons, context menus): the .qm files are the same on
         # every system.
         qt6-translations-l10n

@@ -6,6 +6,7 @@
 #include "forms/TextBoxMenu.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -30,6 +31,29 @@ int widthAvailableTo(const QWidget* parent) {
 void giveFormsLook(QDialog& box) {
     box.setPalette(formPalette());
     box.setFont(formFont());
+}
+
+// A window manager draws a box's title in its title bar beside the box's icon and buttons, and
+// cuts it when the box is narrower than all that. Qt leaves 50 pixels besides the title, in a
+// face of its own choosing, which falls short under window managers that show four buttons (icon,
+// minimise, maximise, close): the box is made wide enough for the title in the desktop's bold
+// title face and five such buttons, each as wide as the bar is high.
+void makeRoomForTitle(QMessageBox& box) {
+    QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    face.setBold(true);
+    const QFontMetrics metrics(face);
+    constexpr int buttonsAndEnds = 5;
+    constexpr int barPadding = 6;
+    const int needed = metrics.horizontalAdvance(box.windowTitle()) +
+                       buttonsAndEnds * (metrics.height() + barPadding);
+    // The box takes its width from its text's; the text's box carries the minimum.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || box.layout() == nullptr) {
+        return;
+    }
+    const QMargins margins = box.layout()->contentsMargins();
+    label->setMinimumWidth(qMin(needed, widthAvailableTo(box.parentWidget())) - margins.left() -
+                           margins.right());
 }
 
 } // namespace
@@ -65,6 +89,7 @@ void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     giveFormsLook(box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    makeRoomForTitle(box);
     keepBoxOnScreen(&box);
     openBox = &box;
     box.exec();

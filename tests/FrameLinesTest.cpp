@@ -1,8 +1,12 @@
 // Every frame line of every window drawn at the scale the test runs at (1.25 and 1.5 besides 1),
 // read from the window's own rendering: each list and text box shows its frame's four sides, a
-// line darker than the ground inside and outside it, within its outermost two device pixels; each
-// separating line of Form1 shows in its colour.
+// line darker than the ground inside and outside it, within its outermost two device pixels. The
+// windows' lists happen to end on whole device pixels at these scales, where the style's own
+// stroke shows; a list is also drawn with its edges at every fraction of a device pixel.
 
+#include "forms/FormPalette.h"
+#include "forms/FormStyle.h"
+#include "forms/PickList.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
@@ -106,6 +110,34 @@ private slots:
         QVERIFY2(undrawn.isEmpty(), qPrintable(QStringLiteral("at scale %1, %2")
                                                    .arg(scale)
                                                    .arg(undrawn.join(QStringLiteral("; ")))));
+    }
+
+    // Edges at each fraction of a device pixel that a scale of 1.25 or 1.5 gives: the place and
+    // the size moved by zero to three pixels.
+    void listFrameDrawnAtEveryFraction_data() {
+        QTest::addColumn<QRect>("place");
+        for (int shift = 0; shift < 4; ++shift) {
+            for (int grow = 0; grow < 4; ++grow) {
+                QTest::addRow("shifted %d, %d wider and higher", shift, grow)
+                    << QRect(10 + shift, 10 + shift, 113 + grow, 43 + grow);
+            }
+        }
+    }
+    void listFrameDrawnAtEveryFraction() {
+        QFETCH(QRect, place);
+        QWidget ground;
+        ground.setPalette(formPalette());
+        QPalette palette = ground.palette();
+        palette.setColor(QPalette::Window, formBackground);
+        ground.setPalette(palette);
+        ground.setAutoFillBackground(true);
+        ground.resize(160, 80);
+        auto* list = new PickList(&ground);
+        list->setGeometry(place);
+        list->addItems({QStringLiteral("Метр"), QStringLiteral("Дюйм")});
+        const QPixmap grabbed = ground.grab();
+        const QStringList sides = undrawnSides(grabbed.toImage(), list, grabbed.devicePixelRatio());
+        QVERIFY2(sides.isEmpty(), qPrintable(sides.join(QStringLiteral(", "))));
     }
 };
 

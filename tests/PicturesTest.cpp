@@ -43,6 +43,30 @@ QImage drawn(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The largest step in grey between two neighbouring pixels, as a share of the picture's whole
+// range of greys. A picture stretched to more pixels than its source has spreads each of its edges
+// over several pixels, so that no step is much more than the range over the stretch; a picture
+// drawn for its pixels keeps edges a pixel wide somewhere.
+double sharpestStep(const QImage& image) {
+    int lowest = 255;
+    int highest = 0;
+    int step = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            lowest = qMin(lowest, grey);
+            highest = qMax(highest, grey);
+            if (x > 0) {
+                step = qMax(step, qAbs(grey - qGray(image.pixel(x - 1, y))));
+            }
+            if (y > 0) {
+                step = qMax(step, qAbs(grey - qGray(image.pixel(x, y - 1))));
+            }
+        }
+    }
+    return highest > lowest ? double(step) / (highest - lowest) : 0;
+}
+
 bool imageFormatPluginLoaded() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
@@ -133,7 +157,8 @@ private slots:
                  stretchedStraight(blackboard, QSize(120, 300), picture.devicePixelRatioF()));
     }
 
-    // Each window's picture was drawn for its box in device pixels, and is shown as it is.
+    // Each window's picture was drawn for its box in device pixels, and is shown as it is; at a
+    // scale between, the picture for the scale above is scaled down to the box.
     void windowPicturesAreDrawnForTheirBox_data() {
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("resource");
@@ -151,15 +176,42 @@ private slots:
         QVERIFY(picture);
         const qreal ratio = picture->devicePixelRatioF();
         QImage source = sourceFor(resource, ratio);
-        QCOMPARE(source.size(), (QSizeF(picture->size()) * ratio).toSize());
+        const QSize device = (QSizeF(picture->size()) * ratio).toSize();
+        if (ratio == qRound(ratio)) {
+            QCOMPARE(source.size(), device);
+        } else {
+            QVERIFY(source.width() > device.width() && source.height() > device.height());
+        }
         // Compared pixel for pixel: "@2x" in a file's name gives its image a ratio of 2.
         source.setDevicePixelRatio(1);
-        QImage onBackground(source.size(), QImage::Format_RGB32);
+        QImage scaled(device, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        scaled.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&scaled);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(0, 0), picture->size()), source);
+        }
+        scaled.setDevicePixelRatio(1);
+        QImage onBackground(device, QImage::Format_RGB32);
         onBackground.fill(picture->parentWidget()->palette().window().color());
-        QPainter(&onBackground).drawImage(0, 0, source);
+        QPainter(&onBackground).drawImage(0, 0, scaled);
         QImage shown = drawn(*picture);
         shown.setDevicePixelRatio(1);
         QCOMPARE(shown, onBackground);
+    }
+
+    // Drawn from a source with at least as many pixels as the box has device pixels, or from a
+    // drawing: not stretched from a smaller picture.
+    void windowPicturesAreSharp_data() { windowPicturesAreDrawnForTheirBox_data(); }
+    void windowPicturesAreSharp() {
+        QFETCH(Form, form);
+        Navigator navigator;
+        navigator.show(form);
+        auto* picture = navigator.window(form)->findChild<Picture*>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        const double step = sharpestStep(drawn(*picture));
+        QVERIFY2(step > 0.7, qPrintable(QString::number(step)));
     }
 };
 

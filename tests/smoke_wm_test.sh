@@ -4,7 +4,7 @@
 # - centred: all five windows are opened; each one's frame, as the window manager reports it
 #   (_NET_FRAME_EXTENTS), must be centred on the work area to the pixel (at a scale, as near as
 #   its pixels allow), or, where the window is larger than the screen, start at the work area's
-#   top-left corner; its size hints must forbid resizing.
+#   top-left corner; its size hints must forbid resizing, and it must offer no maximise.
 # - box_closed_with_form4: with all five windows opened, the self-check's input box of the
 #   longest question must lie wholly on the screen. Then the box and Form4 are asked to close in
 #   one flush of requests: the program must neither crash nor hang, and it ends with 0 once its
@@ -13,6 +13,8 @@
 #   refuses closes of windows behind a modal box.
 # - session_end_with_box: a run answered to its end puts its message box on the screen; the
 #   session ends (SIGTERM) while it is open: the program ends with 0.
+# - box_title_whole: the message box at a run's end is wide enough for the window manager to
+#   draw its whole title.
 # Usage: smoke_wm_test.sh PROGRAM CLOSE_WINDOW_HELPER SCENARIO [SCREEN [SCALE]]
 set -euo pipefail
 program=$1
@@ -80,7 +82,23 @@ check_window() {
     hints=$(xprop -id "$id" WM_NORMAL_HINTS)
     grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints" ||
         fail "\"$title\" can be resized: $hints"
+    check_no_maximise "$id" "$title"
     window_id=$id
+}
+
+# Fails if the window offers to be maximised: among the actions the window manager allows
+# (_NET_WM_ALLOWED_ACTIONS), or in the functions and decorations it asks for (_MOTIF_WM_HINTS:
+# flags, functions, decorations, ...; maximise is 0x10 among the functions, 0x40 among the
+# decorations), which other window managers follow.
+check_no_maximise() {
+    local id=$1 title=$2 actions motif
+    actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    grep -q "_NET_WM_ACTION_CLOSE" <<<"$actions" || fail "\"$title\" has no allowed actions: $actions"
+    ! grep -q "_NET_WM_ACTION_MAXIMIZE" <<<"$actions" || fail "\"$title\" may be maximised: $actions"
+    read -r -a motif < <(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',')
+    [ "${#motif[@]}" -ge 3 ] || fail "\"$title\" has no _MOTIF_WM_HINTS"
+    [ $((motif[1] & 0x10)) -eq 0 ] && [ $((motif[2] & 0x40)) -eq 0 ] ||
+        fail "\"$title\" asks for a maximise function or button: _MOTIF_WM_HINTS ${motif[*]}"
 }
 
 # Waits for the window with this title and for its frame; its id goes into window_id.
@@ -165,6 +183,40 @@ start_test() {
     box=$(wait_for_box) || fail "the first question's box did not open"
 }
 
+# Starts a test run and answers every question with Return: box holds the message box at its
+# end once it is on screen.
+run_to_message_box() {
+    start_test_run
+    answer_until_question 12
+    sleep 0.2
+    xdotool windowactivate --sync "$box" key Return
+    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
+    sleep 0.5
+}
+
+# Prints the width in pixels of the widest run of the window's title text in its frame's title
+# bar, as the window manager draws it for the active window (in white, #FFFFFF); runs of text
+# closer than 8 pixels are one run, so that the title's blanks do not split it, while the
+# buttons' white marks at the bar's end stay apart from it.
+title_ink_width() {
+    local id=$1 fx fy fw fh left right top bottom
+    read -r fx fy fw fh < <(frame_geometry "$id")
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' |
+        tr -d ',')
+    import -window root -crop "${fw}x${top}+${fx}+${fy}" "$scratch_dir/title.png"
+    convert "$scratch_dir/title.png" txt:- | awk -F'[,:]' '/#FFFFFF/ {white[$1] = 1}
+        END {
+            widest = 0; start = -1; last = -100
+            for (x = 0; x <= 4000; x++) {
+                if (!(x in white)) continue
+                if (x - last > 8) start = x
+                last = x
+                if (last - start + 1 > widest) widest = last - start + 1
+            }
+            print widest
+        }'
+}
+
 case $scenario in
 centred)
     start_program
@@ -208,15 +260,29 @@ form4_closed_under_box)
 session_end_with_box)
     # A run answered to its end: the message box lies on the screen too. The desktop session
     # ends (SIGTERM to the session's processes) while it is open: the program ends with 0.
-    start_test_run
-    answer_until_question 12
-    sleep 0.2
-    xdotool windowactivate --sync "$box" key Return
-    box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
-    sleep 0.5
+    run_to_message_box
     check_box_on_screen "$box" "message box"
     kill -TERM "$program_pid"
     expect_program_ends "the session ended"
+    ;;
+box_title_whole)
+    # The message box's title as the window manager draws it must be as wide as the same title
+    # drawn on a window with room to spare, Form4 given that title once the box is closed: a
+    # title cut short with an ellipsis is narrower.
+    make_scratch_dir
+    run_to_message_box
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    sleep 0.3
+    box_width=$(title_ink_width "$box")
+    xdotool windowactivate --sync "$box" key Return
+    wait_until_gone "$box" || fail "the message box stays on screen"
+    xprop -id "$form4" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$message_box_title"
+    xdotool windowactivate --sync "$form4" 2>/dev/null || true
+    sleep 0.5
+    whole_width=$(title_ink_width "$form4")
+    echo "title \"$message_box_title\": ${box_width} px on the box, ${whole_width} px whole"
+    [ "$whole_width" -gt 20 ] || fail "no title found on Form4's frame"
+    [ "$box_width" -eq "$whole_width" ] || fail "the message box cuts its title"
     ;;
 *)
     fail "no scenario \"$scenario\""

@@ -220,7 +220,7 @@ private slots:
 
     // The picture is compiled in and stretched to its whole box.
     void pictureIsCompiledIn() {
-        // Drawn at build time from the 129 × 89 source to the box, 169 × 105.
+        // Drawn at build time from its drawing to the box, 169 × 105.
         const QImage source(QStringLiteral(":/selfcheck/selfcheck-picture.png"));
         QCOMPARE(source.size(), QSize(169, 105));
         QWidget* picture = control<QWidget>(window, "Image1");
