@@ -7,8 +7,8 @@ namespace quenlor {
 
 // The factors at which the windows work. Below 1 their texts and lines no longer fit their boxes
 // (at 0.5 the labels and lists are gone). 4 is the largest scale the desktops offer; at it a
-// window still shows its menu bar and scrolls to every control even on a 640 x 480 screen, while
-// far above it (100) the menu bar alone is larger than any screen.
+// window still shows its menu bar and a part of its client area with scroll bars even on a
+// 640 x 480 screen, while far above it (100) the menu bar alone is larger than any screen.
 inline constexpr double smallestScaleFactor = 1.0;
 inline constexpr double largestScaleFactor = 4.0;
 
