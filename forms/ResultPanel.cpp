@@ -56,7 +56,10 @@ QRect ResultPanel::area() const {
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == list) {
+    // A disabled list, as in a window already closed, takes no keys and opens no menu, as Qt's
+    // own widgets do.
+    const bool takesInput = list->isEnabled();
+    if (event->type() == QEvent::KeyPress && watched == list && takesInput) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool shiftF10 = key->key() == Qt::Key_F10 &&
                               (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
@@ -69,7 +72,7 @@ bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
             openMenu(keyboardMenuPos());
             return true;
         }
-    } else if (event->type() == QEvent::ContextMenu) {
+    } else if (event->type() == QEvent::ContextMenu && takesInput) {
         const auto* request = static_cast<QContextMenuEvent*>(event);
         openMenu(request->reason() == QContextMenuEvent::Mouse ? request->globalPos()
                                                                : keyboardMenuPos());

@@ -14,7 +14,8 @@ TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox(textBox
 
 // As the text box opens it itself: popped up, not run in a loop of its own, and gone once closed.
 bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != textBox || event->type() != QEvent::ContextMenu) {
+    // A disabled text box, as in a window already closed, opens no menu, as Qt's own does not.
+    if (watched != textBox || event->type() != QEvent::ContextMenu || !textBox->isEnabled()) {
         return false;
     }
     QMenu* menu = textBox->createStandardContextMenu();

@@ -60,6 +60,26 @@ private:
     QTimer poll;
 };
 
+// Notes every menu or box that comes on screen while it exists.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            shown << QLatin1String(watched->metaObject()->className());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool isQueued(Meanwhile meanwhile) {
+    return meanwhile == Meanwhile::ListMenuQueued || meanwhile == Meanwhile::MenuMoveQueued;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Meanwhile)
@@ -108,7 +128,7 @@ private slots:
     }
 
     // The last window closed while a menu or a box is open, or with its menu key or a menu move
-    // queued behind the close: the program ends, and shows nothing more.
+    // queued behind the close: the program ends; what was queued shows nothing.
     void endsWhateverIsOpenOrQueued_data() {
         QTest::addColumn<Meanwhile>("meanwhile");
         QTest::newRow("list's menu open") << Meanwhile::ListMenuOpen;
@@ -129,6 +149,7 @@ private slots:
         QCOMPARE(formsOnScreen(navigator), QStringList{window->objectName()});
 
         const QObject row;
+        std::unique_ptr<ShownWindows> shownAfterClose;
         std::unique_ptr<OnceOpen> closer;
         const auto closeOnceOpen = [&](std::function<QWidget*()> open) {
             closer = std::make_unique<OnceOpen>(std::move(open), [window] { postClose(window); });
@@ -149,10 +170,12 @@ private slots:
                 control<QPushButton>(window, "Command1")->click();
                 break;
             case Meanwhile::ListMenuQueued:
+                shownAfterClose = std::make_unique<ShownWindows>();
                 postClose(window);
                 postListMenu(window);
                 break;
             case Meanwhile::MenuMoveQueued:
+                shownAfterClose = std::make_unique<ShownWindows>();
                 postClose(window);
                 QMetaObject::invokeMethod(window->findChild<QAction*>("Const"), &QAction::trigger,
                                           Qt::QueuedConnection);
@@ -163,6 +186,10 @@ private slots:
         QCOMPARE(runUntilNoWindowIsLeft(navigator), 0);
         QCOMPARE(formsOnScreen(navigator), QStringList());
         QVERIFY(!navigator.window(Form::Constants));
+        // What was queued for the closed window showed nothing, not even for a moment.
+        if (isQueued(meanwhile)) {
+            QCOMPARE(shownAfterClose->shown, QStringList());
+        }
     }
 
     // A menu move hides its window before it shows the next one: the program goes on, and ends
