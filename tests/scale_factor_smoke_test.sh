@@ -18,6 +18,24 @@ trap stop_program_and_display EXIT
 # The text cursor in the empty, focused Text1: one column of 12 pixels, which may differ.
 cursor_pixels=12
 
+# Keeps the window's picture in FILE once it has painted itself: more than a few colours, and the
+# same but for the cursor in two pictures in a row. Fails after 15 s.
+# Usage: capture_painted WINDOW FILE
+capture_painted() {
+    local window=$1 file=$2 previous=$scratch_dir/previous.png differing
+    import -window "$window" "$previous"
+    for _ in $(seq 75); do
+        sleep 0.2
+        import -window "$window" "$file"
+        differing=$(compare -metric AE "$previous" "$file" null: 2>&1 || true)
+        if [ "$(identify -format '%k' "$file")" -gt 8 ] && [ "$differing" -le "$cursor_pixels" ]; then
+            return 0
+        fi
+        cp "$file" "$previous"
+    done
+    fail "the window never settled into a painted picture"
+}
+
 # Starts the program at the factor given, waits for Form1 and checks its width at the scale it
 # should have been given, and the line on stderr; keeps Form1's picture in $scratch_dir/FACTOR.png
 # and closes it. Usage: check_factor GIVEN SCALE_USED SAYING (empty: nothing is to be said)
@@ -36,9 +54,7 @@ check_factor() {
     else
         ! grep -q '^quenlor:' "$program_errors" || fail "QT_SCALE_FACTOR=$given: a line about it"
     fi
-    # Once the window has painted itself.
-    sleep 0.5
-    import -window "$form1" "$scratch_dir/$given.png"
+    capture_painted "$form1" "$scratch_dir/$given.png"
     xdotool windowactivate --sync "$form1" key alt+F4 2>/dev/null || true
     expect_program_ends "Form1 was closed at QT_SCALE_FACTOR=$given" 15
 }
