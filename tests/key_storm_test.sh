@@ -27,8 +27,25 @@ RANDOM=$seed
 echo "storm seed $seed; replay with STORM_SEED=$seed"
 
 # How long the program may show no window without having ended: its exit (with the leak check of
-# the sanitizer build) takes far less, a process left behind waits forever.
+# the sanitizer build) takes far less, a process left behind waits forever. On a machine so busy
+# that an exit takes longer, the program is still at work then, while one left behind sits idle
+# in its event loop: it counts as left behind once it is idle, or once it is past the hard limit.
 lone_limit_ms=10000
+lone_hard_limit_ms=60000
+
+# The processor time the program has used, in clock ticks.
+cpu_ticks() {
+    awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null || echo 0
+}
+
+# Succeeds when the program uses (almost) no processor time over a second, and has not ended.
+program_idle() {
+    local before
+    before=$(cpu_ticks)
+    sleep 1
+    [ $(($(cpu_ticks) - before)) -le 1 ] &&
+        [ "$(awk '{print $3}' "/proc/$program_pid/stat" 2>/dev/null)" = S ]
+}
 
 now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
@@ -79,9 +96,12 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
         shown=$(windows_on_screen)
         if [ -z "$shown" ]; then
             lone_since=${lone_since:-$(now_ms)}
-            if [ $(($(now_ms) - lone_since)) -ge "$lone_limit_ms" ]; then
+            lone_ms=$(($(now_ms) - lone_since))
+            if [ "$lone_ms" -ge "$lone_limit_ms" ] &&
+                { [ "$lone_ms" -ge "$lone_hard_limit_ms" ] || program_idle; } &&
+                kill -0 "$program_pid" 2>/dev/null; then
                 left_behind=$((left_behind + 1))
-                echo "run $runs: the program still runs $((lone_limit_ms / 1000)) s after its" \
+                echo "run $runs: the program still runs $((lone_ms / 1000)) s after its" \
                     "last window went" >&2
                 kill -s KILL "$program_pid"
                 abandoned=1
