@@ -22,11 +22,12 @@ using namespace quenlor::testing;
 namespace {
 
 enum class Meanwhile {
-    ListMenuOpen,    // the list's menu is open when the window closes
-    BarMenuOpen,     // the menu bar's menu is open
-    QuestionBoxOpen, // a question's box of the self-check is open
-    ListMenuQueued,  // the list's menu key comes in just after the close
-    MenuMoveQueued,  // a menu move of the closed window comes in just after the close
+    ListMenuOpen,     // the list's menu is open when the window closes
+    BarMenuOpen,      // the menu bar's menu is open
+    QuestionBoxOpen,  // a question's box of the self-check is open
+    ListMenuQueued,   // the list's menu key comes in just after the close
+    ResultMenuQueued, // a right click on a result comes in just after the close
+    MenuMoveQueued,   // a menu move of the closed window comes in just after the close
 };
 
 void postClose(QWidget* window) {
@@ -77,7 +78,8 @@ protected:
 };
 
 bool isQueued(Meanwhile meanwhile) {
-    return meanwhile == Meanwhile::ListMenuQueued || meanwhile == Meanwhile::MenuMoveQueued;
+    return meanwhile == Meanwhile::ListMenuQueued || meanwhile == Meanwhile::ResultMenuQueued ||
+           meanwhile == Meanwhile::MenuMoveQueued;
 }
 
 } // namespace
@@ -135,6 +137,7 @@ private slots:
         QTest::newRow("menu bar's menu open") << Meanwhile::BarMenuOpen;
         QTest::newRow("question's box open") << Meanwhile::QuestionBoxOpen;
         QTest::newRow("list's menu key queued") << Meanwhile::ListMenuQueued;
+        QTest::newRow("result's right click queued") << Meanwhile::ResultMenuQueued;
         QTest::newRow("menu move queued") << Meanwhile::MenuMoveQueued;
     }
     void endsWhateverIsOpenOrQueued() {
@@ -174,6 +177,16 @@ private slots:
                 postClose(window);
                 postListMenu(window);
                 break;
+            case Meanwhile::ResultMenuQueued: {
+                shownAfterClose = std::make_unique<ShownWindows>();
+                postClose(window);
+                auto* result = control<QLabel>(window, "Dy");
+                const QPoint at = result->rect().center();
+                QCoreApplication::postEvent(
+                    result,
+                    new QContextMenuEvent(QContextMenuEvent::Mouse, at, result->mapToGlobal(at)));
+                break;
+            }
             case Meanwhile::MenuMoveQueued:
                 shownAfterClose = std::make_unique<ShownWindows>();
                 postClose(window);
