@@ -47,6 +47,22 @@ program_idle() {
         [ "$(awk '{print $3}' "/proc/$program_pid/stat" 2>/dev/null)" = S ]
 }
 
+# What a program left behind is doing, for the report: its state, its processor time, its windows
+# as the X server and the window manager know them, and where its main thread waits.
+describe_program() {
+    local id
+    grep -E '^(State|Threads):' "/proc/$program_pid/status" 2>/dev/null | tr '\n' ' '
+    echo "processor ticks $(cpu_ticks)"
+    for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+        echo "window $id: $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|xwininfo' |
+            tr -s ' \n' ' ') $(xprop -id "$id" WM_STATE 2>/dev/null | grep 'window state' |
+            tr -s ' ' ' ')"
+    done
+    if command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$program_pid" -batch -ex 'bt 16' 2>/dev/null | grep '^#'
+    fi
+}
+
 now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
 }
@@ -103,6 +119,7 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
                 left_behind=$((left_behind + 1))
                 echo "run $runs: the program still runs $((lone_ms / 1000)) s after its" \
                     "last window went" >&2
+                describe_program | sed 's/^/  /' >&2
                 kill -s KILL "$program_pid"
                 abandoned=1
                 break
