@@ -1,11 +1,13 @@
 #include "app/BlockedWindowClose.h"
 #include "app/ProgramIdentity.h"
 #include "app/QtTranslations.h"
+#include "app/ScaleFactor.h"
 #include "app/SessionEnd.h"
 #include "app/ShippedFaces.h"
 #include "forms/DeferredIconStyle.h"
 #include "forms/FormStyle.h"
 #include "ui/Navigator.h"
+#include "ui/ProgramLife.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -29,6 +31,7 @@ int endWithStatus(int status) {
 
 int main(int argc, char* argv[]) {
     quenlor::catchSessionEndSignals();
+    quenlor::keepScaleFactorWorkable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
@@ -49,9 +52,7 @@ int main(int argc, char* argv[]) {
     }
     quenlor::closeBlockedWindowsOnRequest();
 
-    // The program ends when its last window on screen is closed; windows that a menu move only
-    // hid do not keep it running.
     quenlor::Navigator navigator;
     navigator.show(quenlor::Form::Conversion);
-    return endWithStatus(QApplication::exec());
+    return endWithStatus(quenlor::runUntilNoWindowIsLeft(navigator));
 }

@@ -175,6 +175,11 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     closed = event->isAccepted();
+    // A closed window takes no more input: a key or a click still queued for it would otherwise
+    // open a menu on it after the pupil closed it.
+    if (closed) {
+        setEnabled(false);
+    }
     // Hidden now; destroyed once no handler of it is running a nested event loop any more.
     if (closed && keptAlive == 0) {
         deleteLater();

@@ -56,7 +56,10 @@ QRect ResultPanel::area() const {
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == list) {
+    // A disabled list, as in a window already closed, takes no keys and opens no menu, as Qt's
+    // own widgets do.
+    const bool takesInput = list->isEnabled();
+    if (event->type() == QEvent::KeyPress && watched == list && takesInput) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Copy)) {
             // Instead of the list's own copy of its current entry's name.
@@ -67,7 +70,7 @@ bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
             openMenu(QContextMenuEvent(QContextMenuEvent::Keyboard, {}, {}));
             return true;
         }
-    } else if (event->type() == QEvent::ContextMenu) {
+    } else if (event->type() == QEvent::ContextMenu && takesInput) {
         openMenu(*static_cast<QContextMenuEvent*>(event));
         return true;
     } else if (event->type() == QEvent::Hide && watched == list && menu) {

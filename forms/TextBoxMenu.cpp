@@ -14,7 +14,8 @@ TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox(textBox
 }
 
 bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != textBox) {
+    // A disabled text box, as in a window already closed, opens no menu, as Qt's own does not.
+    if (watched != textBox || !textBox->isEnabled()) {
         return false;
     }
     if (event->type() == QEvent::ContextMenu) {

@@ -6,7 +6,10 @@
 # start-up, counted from the moment the program catches both signals, its first line of main,
 # before the application object exists.
 # Each time the program must end with 0 within five seconds of the first signal, and write no
-# sanitizer report.
+# sanitizer report. A signal that comes while the program still runs one thread, before its
+# application object exists, ends it before it shows anything: the window manager must never have
+# managed a window of it (_NET_CLIENT_LIST, watched through the whole run; that it sees the
+# conversion window of an ordinary start is checked first).
 # Usage: signals_smoke_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -89,8 +92,36 @@ wait_until_caught() {
     done
 }
 
+# Records every change of the window manager's list of the windows it manages, from now on, into
+# client_lists; its pid goes into client_list_spy_pid.
+watch_client_list() {
+    client_lists=$scratch_dir/client-lists
+    xprop -root -spy _NET_CLIENT_LIST >"$client_lists" 2>/dev/null &
+    client_list_spy_pid=$!
+    # Its first line is the list as it stands.
+    for _ in $(seq 50); do
+        [ -s "$client_lists" ] && return 0
+        sleep 0.1
+    done
+    fail "xprop did not report the window manager's client list"
+}
+
+# Succeeds when a window was in the client list at some moment since watch_client_list.
+some_window_was_managed() {
+    stop_background client_list_spy_pid
+    grep -q '0x' "$client_lists"
+}
+
 start_virtual_display 1280x1024
 start_window_manager
+
+# The watch sees a window that comes on screen.
+watch_client_list
+start_program 2>"$program_errors"
+form1=$(wait_for_window "$form1_title")
+kill -s TERM "$program_pid"
+expect_clean_end "SIGTERM with the conversion window open" "$(now)"
+some_window_was_managed || fail "the client list never showed the conversion window"
 
 for window in "conversion window" "question box"; do
     for signals in TERM "TERM HUP"; do
@@ -104,6 +135,11 @@ for window in "conversion window" "question box"; do
     done
 done
 
+# The number of threads the program runs.
+threads_of_program() {
+    awk '/^Threads:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null || echo 0
+}
+
 for signal in TERM HUP; do
     for delay in 0 10 30 50 80; do
         start_program 2>"$program_errors"
@@ -116,4 +152,28 @@ for signal in TERM HUP; do
         echo "SIG$signal sent $(((start - caught) / 1000)) ms after start"
         expect_clean_end "SIG$signal $delay ms into start-up" "$start"
     done
+    # Stopped as soon as it catches the signals, the program gets the signal while it still runs
+    # one thread, before its application object exists; a start that got further before the stop,
+    # on a busy machine, is tried again.
+    before_application=
+    for attempt in $(seq 10); do
+        watch_client_list
+        start_program 2>"$program_errors"
+        wait_until_caught
+        kill -s STOP "$program_pid"
+        if [ "$(threads_of_program)" -eq 1 ]; then before_application=1; fi
+        kill -s "$signal" "$program_pid"
+        start=$(now)
+        kill -s CONT "$program_pid"
+        expect_clean_end "SIG$signal before the application object (start $attempt)" "$start"
+        if [ -n "$before_application" ]; then
+            ! some_window_was_managed ||
+                fail "SIG$signal before the application object: a window came on screen"
+            echo "SIG$signal before the application object: no window came on screen"
+            break
+        fi
+        stop_background client_list_spy_pid
+    done
+    [ -n "$before_application" ] ||
+        fail "SIG$signal: ten starts went past the application object before they were stopped"
 done

@@ -8,12 +8,40 @@
 #include "ui/ConversionWindow.h"
 #include "ui/HelpWindow.h"
 
+#include <QEvent>
+#include <algorithm>
+
 namespace quenlor {
+namespace {
+
+// Calls its function after every hide of a window it watches.
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(std::function<void()> hidden) : hidden(std::move(hidden)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            hidden();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> hidden;
+};
+
+} // namespace
 
 Navigator::Navigator() : Navigator([] { return std::make_unique<QtSelfCheckDialogs>(); }) {}
 
 Navigator::Navigator(SelfCheckDialogsFactory selfCheckDialogs)
-    : selfCheckDialogs(std::move(selfCheckDialogs)), numberLocale(systemNumberLocale()) {}
+    : selfCheckDialogs(std::move(selfCheckDialogs)), hideWatch(std::make_unique<HideWatch>([this] {
+          if (windowLeft) {
+              windowLeft();
+          }
+      })),
+      numberLocale(systemNumberLocale()) {}
 
 Navigator::~Navigator() {
     for (const QPointer<FormWindow>& window : windows) {
@@ -48,8 +76,19 @@ FormWindow* Navigator::window(Form form) const {
     return window && !window->isClosed() ? window : nullptr;
 }
 
+bool Navigator::anyWindowOnScreen() const {
+    return std::any_of(windows.begin(), windows.end(), [](const QPointer<FormWindow>& window) {
+        return window && !window->isClosed() && window->isVisible();
+    });
+}
+
+void Navigator::whenWindowLeaves(std::function<void()> left) {
+    windowLeft = std::move(left);
+}
+
 FormWindow* Navigator::create(Form form) {
     FormWindow* window = newWindow(form);
+    window->installEventFilter(hideWatch.get());
     addMenuOf(form, *window, [this, form](const Command& command) { carryOut(form, command); });
     return window;
 }
@@ -71,6 +110,11 @@ FormWindow* Navigator::newWindow(Form form) {
 }
 
 void Navigator::carryOut(Form from, const Command& command) {
+    // A command queued before its window was closed (a menu's item, a button) finds the window
+    // gone: the pupil closed it, and nothing it asked for afterwards is carried out.
+    if (!window(from)) {
+        return;
+    }
     if (command.leaving == Leaving::HideThenShow) {
         hide(from);
     }

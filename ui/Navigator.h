@@ -5,6 +5,7 @@
 #include "selfcheck/SelfCheckDialogs.h"
 #include "ui/WindowCommands.h"
 
+#include <QObject>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -35,6 +36,11 @@ public:
     void hide(Form form);
     // The window, or nullptr while it does not exist.
     FormWindow* window(Form form) const;
+    // One of the windows is on screen: shown, and not closed.
+    bool anyWindowOnScreen() const;
+    // `left` runs each time one of the windows has been hidden or closed, while the event that
+    // took it off the screen is being handled; an empty function stops it.
+    void whenWindowLeaves(std::function<void()> left);
 
 private:
     // The window with its menu and its commands connected.
@@ -43,6 +49,9 @@ private:
     void carryOut(Form from, const Command& command);
 
     SelfCheckDialogsFactory selfCheckDialogs;
+    std::function<void()> windowLeft;
+    // Sees every window's hide events.
+    std::unique_ptr<QObject> hideWatch;
     NumberLocale numberLocale;
     std::array<QPointer<FormWindow>, formCount> windows;
 };

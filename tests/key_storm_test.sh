@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# A random storm of keys under a window manager (openbox) on a virtual display, in ru_RU: Tab,
+# Space, Return, Ctrl+C, the menu key, Shift+F10, Escape, F10 and the arrows (menu moves),
+# digits and Alt+F4, with pauses of 0 to 200 ms. A menu opened by a key is often followed by
+# Alt+F4 within that time and another key at once, the moments at which a close most often meets
+# an open menu or a key still queued for the closed window. The program
+# is started again each time it ends, for SECONDS in all.
+# It fails when the program is left running with none of its windows on screen (it must end once
+# its last window is closed, whatever was open then; such a run is counted, ended and the storm
+# goes on), when it ends with other than 0, or when it writes a sanitizer report. A failing storm prints its seed; STORM_SEED=N replays its keys,
+# though not the timing of the program's answers.
+# Usage: key_storm_test.sh PROGRAM SECONDS
+set -euo pipefail
+program=$1
+seconds=$2
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+
+sanitizer_options_for_system_libraries
+
+make_scratch_dir
+program_errors=$scratch_dir/stderr
+program_stop_signal=KILL
+trap stop_program_and_display EXIT
+
+seed=${STORM_SEED:-$((SRANDOM % 1000000))}
+RANDOM=$seed
+echo "storm seed $seed; replay with STORM_SEED=$seed"
+
+# How long the program may show no window without having ended: its exit (with the leak check of
+# the sanitizer build) takes far less, a process left behind waits forever. On a machine so busy
+# that an exit takes longer, the program is still at work then, while one left behind sits idle
+# in its event loop: it counts as left behind once it is idle, or once it is past the hard limit.
+lone_limit_ms=10000
+lone_hard_limit_ms=60000
+
+# The processor time the program has used, in clock ticks.
+cpu_ticks() {
+    awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null || echo 0
+}
+
+# Succeeds when the program uses (almost) no processor time over a second, and has not ended.
+program_idle() {
+    local before
+    before=$(cpu_ticks)
+    sleep 1
+    [ $(($(cpu_ticks) - before)) -le 1 ] &&
+        [ "$(awk '{print $3}' "/proc/$program_pid/stat" 2>/dev/null)" = S ]
+}
+
+# What a program left behind is doing, for the report: its state, its processor time, its windows
+# as the X server and the window manager know them, and where its main thread waits.
+describe_program() {
+    local id
+    grep -E '^(State|Threads):' "/proc/$program_pid/status" 2>/dev/null | tr '\n' ' '
+    echo "processor ticks $(cpu_ticks)"
+    for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+        echo "window $id: $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|xwininfo' |
+            tr -s ' \n' ' ') $(xprop -id "$id" WM_STATE 2>/dev/null | grep 'window state' |
+            tr -s ' ' ' ')"
+    done
+    if command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$program_pid" -batch -ex 'bt 16' 2>/dev/null | grep '^#'
+    fi
+}
+
+now_ms() {
+    echo $((${EPOCHREALTIME/./} / 1000))
+}
+
+# The ids of the program's windows that are on screen, its menus included.
+windows_on_screen() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
+}
+
+keys=(Tab Tab shift+Tab space Return ctrl+c Menu shift+F10 Escape Escape F10 Down Down Up Left
+    Right 1 2 5 comma alt+F4)
+menu_keys=(Menu shift+F10 F10)
+
+# One batch of keys for xdotool, with pauses: a command line of "key K" and "sleep S" words.
+storm_batch() {
+    local batch=() i key
+    for ((i = 0; i < 12; i++)); do
+        if ((RANDOM % 4 == 0)); then
+            key=${menu_keys[RANDOM % ${#menu_keys[@]}]}
+            # ... and a key that may still be on its way when the window goes.
+            batch+=(key "$key" sleep "0.$(printf '%03d' $((RANDOM % 200)))" key alt+F4
+                sleep "0.$(printf '%03d' $((RANDOM % 50)))" key "${keys[RANDOM % ${#keys[@]}]}")
+        else
+            key=${keys[RANDOM % ${#keys[@]}]}
+            batch+=(key "$key")
+        fi
+        batch+=(sleep "0.$(printf '%03d' $((RANDOM % 200)))")
+    done
+    echo "${batch[@]}"
+}
+
+runs=0
+left_behind=0
+start=$(now_ms)
+deadline=$((start + seconds * 1000))
+start_virtual_display 1280x1024
+start_window_manager
+
+while [ "$(now_ms)" -lt "$deadline" ]; do
+    start_program 2>"$program_errors"
+    runs=$((runs + 1))
+    form1=$(wait_for_window "$form1_title") || fail "run $runs: Form1 did not appear"
+    xdotool windowactivate --sync "$form1" 2>/dev/null || true
+    lone_since=
+    abandoned=
+    while kill -0 "$program_pid" 2>/dev/null; do
+        shown=$(windows_on_screen)
+        if [ -z "$shown" ]; then
+            lone_since=${lone_since:-$(now_ms)}
+            lone_ms=$(($(now_ms) - lone_since))
+            if [ "$lone_ms" -ge "$lone_limit_ms" ] &&
+                { [ "$lone_ms" -ge "$lone_hard_limit_ms" ] || program_idle; } &&
+                kill -0 "$program_pid" 2>/dev/null; then
+                left_behind=$((left_behind + 1))
+                echo "run $runs: the program still runs $((lone_ms / 1000)) s after its" \
+                    "last window went" >&2
+                describe_program | sed 's/^/  /' >&2
+                kill -s KILL "$program_pid"
+                abandoned=1
+                break
+            fi
+            sleep 0.1
+            continue
+        fi
+        lone_since=
+        # Keys go to the window with the focus, as a pupil's would; with none focused, the pupil
+        # clicks one of the program's windows first.
+        active=$(xdotool getactivewindow 2>/dev/null || true)
+        if [ -z "$active" ] || ! grep -qx "$active" <<<"$shown"; then
+            xdotool windowactivate "$(shuf -n1 <<<"$shown")" 2>/dev/null || true
+        fi
+        if [ "$(now_ms)" -lt "$deadline" ]; then
+            # shellcheck disable=SC2046 # one word per key and pause
+            xdotool $(storm_batch) 2>/dev/null || true
+        else
+            # Time is up: the pupil closes what is left.
+            xdotool key alt+F4 sleep 0.2 2>/dev/null || true
+        fi
+    done
+    status=0
+    wait "$program_pid" 2>/dev/null || status=$?
+    program_pid=
+    if [ -n "$abandoned" ]; then continue; fi
+    [ "$status" -eq 0 ] || fail "run $runs (seed $seed): the program ended with $status"
+    ! grep -q 'Sanitizer\|runtime error' "$program_errors" ||
+        fail "run $runs (seed $seed): a sanitizer report"
+done
+echo "$runs runs in $((($(now_ms) - start) / 1000)) s, $left_behind left behind"
+[ "$left_behind" -eq 0 ] || fail "seed $seed: $left_behind of $runs runs left the program running" \
+    "with no window"
