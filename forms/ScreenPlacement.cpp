@@ -160,15 +160,12 @@ void ScreenPlacement::goHome() {
     const QSize size = window->minimumSize();
     const QPoint to =
         leastMoveOnto(available, QRect(home, size).marginsAdded(frame)) + topLeftOf(frame);
-    if (asked && to != placedAt) {
-        requested.push_back(placedAt);
+    placedAt = to;
+    if (size != window->geometry().size() || to != window->geometry().topLeft()) {
+        requested.push_back(to);
         if (requested.size() > requestsRemembered) {
             requested.erase(requested.begin());
         }
-    }
-    asked = true;
-    placedAt = to;
-    if (size != window->geometry().size() || to != window->geometry().topLeft()) {
         window->setGeometry(QRect(to, size));
     }
 }
@@ -191,7 +188,7 @@ void ScreenPlacement::moved() {
                                         [this](const QPoint& place) { return !isOffFrom(place); });
     if (lateAnswer) {
         settled = false;
-    } else if (settled || (firstSettled && isWhollyOnArea())) {
+    } else if (settled) {
         home = handle->position();
         placedAt = home;
         requested.clear();
@@ -242,15 +239,6 @@ bool ScreenPlacement::isOffFrom(const QPoint& place) const {
     const QPoint off = handle->position() - place;
     const int slack = handle->devicePixelRatio() == 1.0 ? 0 : 1;
     return std::abs(off.x()) > slack || std::abs(off.y()) > slack;
-}
-
-bool ScreenPlacement::isWhollyOnArea() const {
-    const QWindow* handle = window->windowHandle();
-    const QScreen* onScreen = window->screen();
-    return handle && onScreen &&
-           onScreen->availableGeometry().contains(
-               QRect(handle->position(), handle->size())
-                   .marginsAdded(wholeFrameOr(frame(), lastKnownFrame)));
 }
 
 QMargins ScreenPlacement::frame() const {

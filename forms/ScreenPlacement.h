@@ -56,10 +56,10 @@ void keepBoxOnScreen(QWidget* box);
 // answer an early request after a later one, move the window itself when the screen changes, or
 // the toolkit may read the frame while it is still being built. So after each placement the
 // window settles: it is placed again whenever its frame turns out other than assumed, and once
-// it has been still for a moment its place is checked and corrected a few times at most. A move
-// while it settles is the pupil's only when it is none the program asked for and leaves the
-// window wholly on the area; once settled, any move but a late answer to a request of the
-// program's is the pupil's.
+// it has been still for a moment its place is checked and corrected a few times at most. While
+// it settles, the window manager's reports mix its answers to earlier and later requests with
+// moves of its own, so no move then is the pupil's; once settled, any move but a late answer to
+// one of the program's requests is.
 class ScreenPlacement : public QObject {
 public:
     ScreenPlacement(QWidget* window, std::function<void(const QSize&)> fitInto);
@@ -77,7 +77,6 @@ private:
     // Whether the window system reports the window elsewhere than at this place; a pixel either
     // way comes from rounding at a scale factor that is not whole.
     bool isOffFrom(const QPoint& place) const;
-    bool isWhollyOnArea() const;
     QMargins frame() const;
 
     QWidget* const window;
@@ -88,9 +87,8 @@ private:
     bool settled = false;
     int corrections = 0;
     QMargins placedWithFrame;
-    // Where the program last put the client area, and where it put it before, since the pupil's
-    // last move: a window manager may still answer one of those requests.
-    bool asked = false;
+    // Where the client area should be, and where the program has asked the window system to put
+    // it since the pupil's last move: a window manager may still answer one of those requests.
     QPoint placedAt;
     std::vector<QPoint> requested;
     // The pupil's place of the client area.
