@@ -20,8 +20,6 @@ QMargins lastKnownFrame;
 // place is corrected after each placement.
 constexpr int stillMilliseconds = 300;
 constexpr int maxCorrections = 3;
-// How many of the program's earlier requests a window manager may still answer.
-constexpr std::size_t requestsRemembered = 8;
 
 QMargins reportedFrame(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
@@ -162,10 +160,6 @@ void ScreenPlacement::goHome() {
         leastMoveOnto(available, QRect(home, size).marginsAdded(frame)) + topLeftOf(frame);
     placedAt = to;
     if (size != window->geometry().size() || to != window->geometry().topLeft()) {
-        requested.push_back(to);
-        if (requested.size() > requestsRemembered) {
-            requested.erase(requested.begin());
-        }
         window->setGeometry(QRect(to, size));
     }
 }
@@ -176,22 +170,13 @@ void ScreenPlacement::settle() {
     stillness.start();
 }
 
-// Whose move it was: the window manager's late answer to an earlier request, which is put
-// right; the pupil's, whose place it is from now on; or, while the window settles, the window
-// manager's own, which the check once still puts right.
+// A move while the window is settled is the pupil's: their place from now on. While it settles,
+// a move is the window manager's, which the check puts right once the window is still.
 void ScreenPlacement::moved() {
     const QWindow* handle = window->windowHandle();
-    if (!handle || !isOffFrom(placedAt)) {
-        return;
-    }
-    const bool lateAnswer = std::any_of(requested.begin(), requested.end(),
-                                        [this](const QPoint& place) { return !isOffFrom(place); });
-    if (lateAnswer) {
-        settled = false;
-    } else if (settled) {
+    if (handle && settled && isOffFrom(placedAt)) {
         home = handle->position();
         placedAt = home;
-        requested.clear();
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QWidget;
 
@@ -58,8 +57,7 @@ void keepBoxOnScreen(QWidget* box);
 // window settles: it is placed again whenever its frame turns out other than assumed, and once
 // it has been still for a moment its place is checked and corrected a few times at most. While
 // it settles, the window manager's reports mix its answers to earlier and later requests with
-// moves of its own, so no move then is the pupil's; once settled, any move but a late answer to
-// one of the program's requests is.
+// moves of its own, so no move then is the pupil's; once settled, any move is.
 class ScreenPlacement : public QObject {
 public:
     ScreenPlacement(QWidget* window, std::function<void(const QSize&)> fitInto);
@@ -87,10 +85,8 @@ private:
     bool settled = false;
     int corrections = 0;
     QMargins placedWithFrame;
-    // Where the client area should be, and where the program has asked the window system to put
-    // it since the pupil's last move: a window manager may still answer one of those requests.
+    // Where the client area should be.
     QPoint placedAt;
-    std::vector<QPoint> requested;
     // The pupil's place of the client area.
     QPoint home;
 };
