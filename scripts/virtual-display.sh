@@ -213,23 +213,30 @@ frame_is_at() {
         [ $((fy - $3)) -ge -$slack ] && [ $((fy - $3)) -le $slack ]
 }
 
-# Waits at most ten seconds for the window's frame to be at X Y (frame_is_at) and stay there for
-# a second, past the time the program takes to settle a window; says where it lies. Fails if it
-# does not. Usage: expect_frame_at ID X Y WHAT
-expect_frame_at() {
+# Waits at most ten seconds for a check to succeed and go on succeeding for a second, past the
+# time the program takes to settle a window; succeeds if it does. Usage: holds_steadily COMMAND...
+holds_steadily() {
     local still=0
     for _ in $(seq 100); do
-        if frame_is_at "$1" "$2" "$3"; then
+        if "$@"; then
             still=$((still + 1))
-            [ "$still" -ge 10 ] && break
+            [ "$still" -ge 10 ] && return 0
         else
             still=0
         fi
         sleep 0.1
     done
+    return 1
+}
+
+# Waits for the window's frame to be at X Y (frame_is_at) and stay there (holds_steadily); says
+# where it lies. Fails if it does not. Usage: expect_frame_at ID X Y WHAT
+expect_frame_at() {
+    local status=0
+    holds_steadily frame_is_at "$1" "$2" "$3" || status=$?
     echo "$4: frame $(frame_geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
         "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
-    [ "$still" -ge 10 ] || fail "$4: the frame is at $(frame_geometry "$1" | cut -d' ' -f1,2)," \
+    [ "$status" -eq 0 ] || fail "$4: the frame is at $(frame_geometry "$1" | cut -d' ' -f1,2)," \
         "not at $2 $3"
 }
 

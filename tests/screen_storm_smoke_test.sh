@@ -45,23 +45,14 @@ for i in "${!windows[@]}"; do
     homes[$i]="$x $y"
 done
 
-# Waits at most ten seconds for the window's whole frame to lie on the work area and stay there
-# for a second, past the time the program takes to settle a window; says where it lies. Fails if
-# it does not. Usage: expect_frame_stays_on_work_area ID WHAT
+# Waits for the window's whole frame to lie on the work area and stay there (holds_steadily);
+# says where it lies. Fails if it does not. Usage: expect_frame_stays_on_work_area ID WHAT
 expect_frame_stays_on_work_area() {
-    local still=0
-    for _ in $(seq 100); do
-        if frame_on_work_area "$1"; then
-            still=$((still + 1))
-            [ "$still" -ge 10 ] && break
-        else
-            still=0
-        fi
-        sleep 0.1
-    done
+    local status=0
+    holds_steadily frame_on_work_area "$1" || status=$?
     echo "$2: frame $(frame_geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
         "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
-    [ "$still" -ge 10 ] || fail "$2: the frame stays off the work area"
+    [ "$status" -eq 0 ] || fail "$2: the frame stays off the work area"
 }
 
 # One change at random: another screen size, a panel along an edge, or no panel.
