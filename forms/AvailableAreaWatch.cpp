@@ -8,8 +8,9 @@
 
 namespace quenlor {
 
-AvailableAreaWatch::AvailableAreaWatch(QWidget* window, std::function<void()> changed)
-    : QObject(window), window(window), changed(std::move(changed)) {
+AvailableAreaWatch::AvailableAreaWatch(QWidget* window, std::function<void()> changed,
+                                       std::function<void()> seen)
+    : QObject(window), window(window), changed(std::move(changed)), seen(std::move(seen)) {
     for (QScreen* screen : QGuiApplication::screens()) {
         watch(screen);
     }
@@ -22,13 +23,23 @@ bool AvailableAreaWatch::eventFilter(QObject* watched, QEvent* event) {
     QWindow* handle = window->windowHandle();
     if (watched == window && event->type() == QEvent::Show && handle && handle != watchedHandle) {
         watchedHandle = handle;
-        connect(handle, &QWindow::screenChanged, this, changed, Qt::QueuedConnection);
+        follow(handle, &QWindow::screenChanged);
     }
     return false;
 }
 
 void AvailableAreaWatch::watch(QScreen* screen) {
-    connect(screen, &QScreen::availableGeometryChanged, this, changed, Qt::QueuedConnection);
+    // The area follows the screen's size, but the toolkit may tell of the size first.
+    follow(screen, &QScreen::geometryChanged);
+    follow(screen, &QScreen::availableGeometryChanged);
+}
+
+template <typename Sender, typename Signal>
+void AvailableAreaWatch::follow(Sender* sender, Signal signal) {
+    if (seen) {
+        connect(sender, signal, this, seen);
+    }
+    connect(sender, signal, this, changed, Qt::QueuedConnection);
 }
 
 } // namespace quenlor

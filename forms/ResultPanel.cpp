@@ -4,6 +4,7 @@
 #include "forms/KeepAlive.h"
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
+#include "forms/ShownWithFocus.h"
 #include "forms/TextBoxMenu.h"
 
 #include <QClipboard>
@@ -23,11 +24,10 @@ ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultL
     list->installEventFilter(this);
     // A right click reaches the list's viewport first.
     list->viewport()->installEventFilter(this);
-}
-
-const ResultPanel* ResultPanel::of(const QWidget* list) {
-    return list ? list->findChild<const ResultPanel*>(QString(), Qt::FindDirectChildrenOnly)
-                : nullptr;
+    // The results are what the pupil looks for next.
+    for (const ResultLabel* result : this->results) {
+        showWithFocus(list, {result, result->captionLabel()});
+    }
 }
 
 QString ResultPanel::resultTable() const {
@@ -45,14 +45,6 @@ void ResultPanel::copyResults() const {
     if (const QString table = resultTable(); !table.isEmpty()) {
         QGuiApplication::clipboard()->setText(table);
     }
-}
-
-QRect ResultPanel::area() const {
-    QRect area = list->geometry();
-    for (const ResultLabel* result : results) {
-        area |= result->geometry() | result->captionLabel()->geometry();
-    }
-    return area;
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <vector>
 
 class QContextMenuEvent;
@@ -27,14 +26,9 @@ class ResultPanel : public QObject {
 public:
     ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results);
 
-    // The panel a list belongs to, if any.
-    static const ResultPanel* of(const QWidget* list);
-
     // The lines copied, empty while a result has no value.
     QString resultTable() const;
     void copyResults() const;
-    // The list and its result rows, in the coordinates of the list's parent.
-    QRect area() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

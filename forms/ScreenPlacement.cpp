@@ -17,17 +17,22 @@ namespace {
 QMargins lastKnownFrame;
 
 // How long a window's place must stay unchanged before it is checked, and how often a wrong
-// place is corrected.
+// place is corrected after each placement.
 constexpr int stillMilliseconds = 300;
 constexpr int maxCorrections = 3;
 
-// A window's frame as the toolkit knows it. While the screen changes, the toolkit may measure
-// the frame around a window as smaller than the window, as small as 1 × 1, which any area
-// contains: the window's own box with the frame last known stands in for that.
-QRect frameOf(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    return frame.contains(window->geometry()) ? frame
-                                              : window->geometry().marginsAdded(lastKnownFrame);
+QMargins reportedFrame(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+bool isWhole(const QMargins& frame) {
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
+QPoint topLeftOf(const QMargins& frame) {
+    return {frame.left(), frame.top()};
 }
 
 } // namespace
@@ -40,7 +45,7 @@ QPoint frameTopLeftOn(const QRect& available, const QSize& frameSize) {
 }
 
 QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargins& frame) {
-    return frameTopLeftOn(available, clientSize.grownBy(frame)) + QPoint(frame.left(), frame.top());
+    return frameTopLeftOn(available, clientSize.grownBy(frame)) + topLeftOf(frame);
 }
 
 QPoint leastMoveOnto(const QRect& available, const QRect& frame) {
@@ -52,16 +57,29 @@ QPoint leastMoveOnto(const QRect& available, const QRect& frame) {
             along(frame.top(), frame.height(), available.top(), available.height())};
 }
 
+QMargins wholeFrameOr(const QMargins& reported, const QMargins& lastKnown) {
+    return isWhole(reported) ? reported : lastKnown;
+}
+
+std::optional<QPoint> boxPlaceOn(const QRect& available, const QRect& client,
+                                 const QMargins& reported, const QMargins& lastKnown) {
+    const QMargins frame = wholeFrameOr(reported, lastKnown);
+    if (available.contains(client.marginsAdded(frame))) {
+        return std::nullopt;
+    }
+    return clientPlace(available, client.size(), frame);
+}
+
 void keepBoxOnScreen(QWidget* box) {
     new AvailableAreaWatch(box, [box] {
         const QScreen* onScreen = box->screen();
         if (!box->isVisible() || !onScreen) {
             return;
         }
-        const QRect available = onScreen->availableGeometry();
-        const QRect frame = frameOf(box);
-        if (!available.contains(frame)) {
-            box->move(frameTopLeftOn(available, frame.size()));
+        const QRect client = box->geometry();
+        if (const std::optional<QPoint> to = boxPlaceOn(onScreen->availableGeometry(), client,
+                                                        reportedFrame(box), lastKnownFrame)) {
+            box->setGeometry(QRect(*to, client.size()));
         }
     });
 }
@@ -72,29 +90,37 @@ ScreenPlacement::ScreenPlacement(QWidget* window, std::function<void(const QSize
     stillness.setInterval(stillMilliseconds);
     connect(&stillness, &QTimer::timeout, this, &ScreenPlacement::checkPlace);
     window->installEventFilter(this);
-    new AvailableAreaWatch(window, [this] {
-        if (placed && this->window->isVisible()) {
-            keepOnScreen();
-        }
-    });
+    // The window manager may move the window as soon as the screen changes, before the program
+    // has taken the new area: from then on, the window settles.
+    const auto whileShown = [this](void (ScreenPlacement::*step)()) {
+        return [this, step] {
+            if (placed && this->window->isVisible()) {
+                (this->*step)();
+            }
+        };
+    };
+    new AvailableAreaWatch(window, whileShown(&ScreenPlacement::goHome),
+                           whileShown(&ScreenPlacement::settle));
 }
 
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window && event->type() == QEvent::Show && !placed) {
-        placed = true;
-        place(hasWholeFrame() ? frameMargins() : lastKnownFrame);
-        // The window manager frames the window only once it is mapped: from its first exposure
-        // on, the frame is known.
-        if (QWindow* handle = window->windowHandle()) {
-            handle->installEventFilter(this);
+    if (watched == window && event->type() == QEvent::Show) {
+        if (!placed) {
+            placed = true;
+            placeFirst(wholeFrameOr(frame(), lastKnownFrame));
+            // The window manager frames the window only once it is mapped: from its first
+            // exposure on, the frame is known.
+            if (QWindow* handle = window->windowHandle()) {
+                handle->installEventFilter(this);
+            }
+        } else {
+            goHome();
         }
-    } else if (watched == window && event->type() == QEvent::Show) {
-        keepOnScreen();
+        settle();
     } else if (watched == window->windowHandle() &&
                (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
-        // A move the program did not ask for, once settled, is the pupil's: it is their new place.
-        if (settled && event->type() == QEvent::Move && pupilsPlace && isOffPlace()) {
-            pupilsPlace.reset();
+        if (event->type() == QEvent::Move) {
+            moved();
         }
         placeWithRealFrame();
         if (!settled) {
@@ -104,86 +130,104 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The client's own place is set: it does not depend on what the toolkit knows of the frame yet.
-// The size is the window's fixed one; the toolkit may briefly report another before the window
-// system has taken it.
-void ScreenPlacement::place(const QMargins& frame) {
-    placedWithFrame = frame;
+// Centred, frame included: the pupil's place until they move the window.
+void ScreenPlacement::placeFirst(const QMargins& frame) {
     const QScreen* onScreen = window->screen();
     if (!onScreen) {
         return;
     }
     const QRect available = onScreen->availableGeometry();
     fitInto(available.size().shrunkBy(frame));
-    const QSize clientSize = window->minimumSize();
-    placedAt = clientPlace(available, clientSize, frame);
-    window->setGeometry(QRect(placedAt, clientSize));
+    home = clientPlace(available, window->minimumSize(), frame);
+    goHome();
 }
 
-// Fitted to the area again, and moved only as far as it must be to lie wholly on it, from the
-// place the pupil gave it.
-void ScreenPlacement::keepOnScreen() {
+// Fitted to the area, and put at the pupil's place, or moved from there only as far as it must
+// be to lie wholly on the area. The client's own place is set: it does not depend on what the
+// toolkit knows of the frame yet. The size is the window's fixed one; the toolkit may briefly
+// report another before the window system has taken it.
+void ScreenPlacement::goHome() {
     const QScreen* onScreen = window->screen();
     if (!onScreen) {
         return;
     }
     const QRect available = onScreen->availableGeometry();
-    const QMargins frame = hasWholeFrame() ? frameMargins() : lastKnownFrame;
-    const QRect before = window->geometry();
-    const QPoint home = pupilsPlace.value_or(before.topLeft());
+    const QMargins frame = wholeFrameOr(this->frame(), lastKnownFrame);
+    placedWithFrame = frame;
     fitInto(available.size().shrunkBy(frame));
     const QSize size = window->minimumSize();
-    const QPoint to = leastMoveOnto(available, QRect(home, size).marginsAdded(frame)) +
-                      QPoint(frame.left(), frame.top());
-    pupilsPlace = to == home ? std::nullopt : std::optional(home);
-    if (size != before.size() || to != before.topLeft()) {
-        placedAt = to;
+    const QPoint to =
+        leastMoveOnto(available, QRect(home, size).marginsAdded(frame)) + topLeftOf(frame);
+    placedAt = to;
+    if (size != window->geometry().size() || to != window->geometry().topLeft()) {
         window->setGeometry(QRect(to, size));
+    }
+}
+
+void ScreenPlacement::settle() {
+    settled = false;
+    corrections = 0;
+    stillness.start();
+}
+
+// A move while the window is settled is the pupil's: their place from now on. While it settles,
+// a move is the window manager's, which the check puts right once the window is still.
+void ScreenPlacement::moved() {
+    const QWindow* handle = window->windowHandle();
+    if (handle && settled && isOffFrom(placedAt)) {
+        home = handle->position();
+        placedAt = home;
     }
 }
 
 // Placed again with the real frame when it differs from the one assumed.
 void ScreenPlacement::placeWithRealFrame() {
-    if (!hasWholeFrame()) {
+    const QMargins reported = frame();
+    if (!isWhole(reported)) {
         return;
     }
-    lastKnownFrame = frameMargins();
-    if (lastKnownFrame != placedWithFrame) {
-        place(lastKnownFrame);
+    lastKnownFrame = reported;
+    if (reported == placedWithFrame) {
+        return;
+    }
+    if (firstSettled) {
+        goHome();
+    } else {
+        placeFirst(reported);
     }
 }
 
 // Where the window system last reported the window, against where it was asked to be.
 void ScreenPlacement::checkPlace() {
-    const QWindow* handle = window->windowHandle();
-    if (!handle || !hasWholeFrame()) {
+    if (!window->windowHandle() || !isWhole(frame())) {
         return;
     }
-    if (!isOffPlace() || corrections == maxCorrections) {
+    if (!isOffFrom(placedAt) || corrections == maxCorrections) {
         settled = true;
+        firstSettled = true;
         return;
     }
     ++corrections;
-    place(frameMargins());
+    if (firstSettled) {
+        goHome();
+    } else {
+        placeFirst(frame());
+    }
+    stillness.start();
 }
 
-bool ScreenPlacement::isOffPlace() const {
+bool ScreenPlacement::isOffFrom(const QPoint& place) const {
     const QWindow* handle = window->windowHandle();
-    const QPoint off = handle ? handle->position() - placedAt : QPoint();
-    return std::abs(off.x()) > 1 || std::abs(off.y()) > 1;
+    if (!handle) {
+        return false;
+    }
+    const QPoint off = handle->position() - place;
+    const int slack = handle->devicePixelRatio() == 1.0 ? 0 : 1;
+    return std::abs(off.x()) > slack || std::abs(off.y()) > slack;
 }
 
-QMargins ScreenPlacement::frameMargins() const {
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
-// While the window manager is still framing the window, the toolkit may see a frame that is not
-// yet whole, with negative margins; a hidden window has none.
-bool ScreenPlacement::hasWholeFrame() const {
-    const QMargins frame = frameMargins();
-    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-           frame.bottom() >= 0;
+QMargins ScreenPlacement::frame() const {
+    return reportedFrame(window);
 }
 
 } // namespace quenlor

@@ -26,24 +26,38 @@ QPoint clientPlace(const QRect& available, const QSize& clientSize, const QMargi
 // area, its edge goes on the area's top or left edge.
 QPoint leastMoveOnto(const QRect& available, const QRect& frame);
 
+// The frame around a window: the one the toolkit reports, once it is whole. While the window
+// manager is still framing the window, or while the screen changes, the toolkit may report no
+// frame at all, or margins that are negative, down to a frame of 1 × 1 inside the window: the
+// frame known last stands in for those.
+QMargins wholeFrameOr(const QMargins& reported, const QMargins& lastKnown);
+
+// Where a box that the toolkit has placed itself goes when the available area changes, given its
+// client area and the frame reported around it (taken by the rule above): nowhere while its whole
+// frame is on the area, otherwise centred on it. Gives the client area's new top-left corner.
+std::optional<QPoint> boxPlaceOn(const QRect& available, const QRect& client,
+                                 const QMargins& reported, const QMargins& lastKnown);
+
 // Puts a box that the toolkit has placed itself back on its screen, by the rule above, whenever
-// the available area changes and the box is no longer wholly on it.
+// the available area changes.
 void keepBoxOnScreen(QWidget* box);
 
 // Places a fixed-size top-level window when it is first shown: first fitted into the available
 // area of its screen less its frame (fitInto may limit the window's size to that room), then
 // centred as a whole, frame included, on that area, or, when still larger than that area, with
-// its frame's top-left corner on it, so that its title and menu bar stay within reach. Whenever
-// the available area changes, or the window is shown again, it is fitted again, and stays where
-// the pupil left it while it is wholly on the area there; otherwise it moves by the least distance
-// that puts it wholly on the area, and goes back to the pupil's place once it fits there again,
-// unless the pupil has moved it meanwhile.
+// its frame's top-left corner on it, so that its title and menu bar stay within reach. That place
+// is the pupil's until they move the window. Whenever the available area changes, or the window
+// is shown again, it is fitted again and put at the pupil's place if it lies wholly on the area
+// there, otherwise as near it as the least move onto the area allows; so it comes back to the
+// pupil's place, exactly, once it fits there again.
 //
 // The window manager frames a window only once it is mapped, and on a busy desktop it may
-// answer an early request after a later one, or the toolkit may read the frame while it is
-// still being built. So the window is placed again whenever its frame turns out other than
-// assumed, and once it has been still for a moment its place is checked and corrected a few
-// times at most; after that, the window is the user's to move.
+// answer an early request after a later one, move the window itself when the screen changes, or
+// the toolkit may read the frame while it is still being built. So after each placement the
+// window settles: it is placed again whenever its frame turns out other than assumed, and once
+// it has been still for a moment its place is checked and corrected a few times at most. While
+// it settles, the window manager's reports mix its answers to earlier and later requests with
+// moves of its own, so no move then is the pupil's; once settled, any move is.
 class ScreenPlacement : public QObject {
 public:
     ScreenPlacement(QWidget* window, std::function<void(const QSize&)> fitInto);
@@ -52,26 +66,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place(const QMargins& frame);
+    void placeFirst(const QMargins& frame);
+    void goHome();
+    void settle();
+    void moved();
     void placeWithRealFrame();
     void checkPlace();
-    void keepOnScreen();
-    // Whether the window system reports the window elsewhere than it was asked to be; a pixel
-    // either way comes from rounding at a scale factor.
-    bool isOffPlace() const;
-    QMargins frameMargins() const;
-    bool hasWholeFrame() const;
+    // Whether the window system reports the window elsewhere than at this place; a pixel either
+    // way comes from rounding at a scale factor that is not whole.
+    bool isOffFrom(const QPoint& place) const;
+    QMargins frame() const;
 
     QWidget* const window;
     const std::function<void(const QSize&)> fitInto;
     QTimer stillness;
     bool placed = false;
+    bool firstSettled = false;
     bool settled = false;
     int corrections = 0;
     QMargins placedWithFrame;
+    // Where the client area should be.
     QPoint placedAt;
-    // Where the pupil left the window, while a change of the area keeps it elsewhere.
-    std::optional<QPoint> pupilsPlace;
+    // The pupil's place of the client area.
+    QPoint home;
 };
 
 } // namespace quenlor

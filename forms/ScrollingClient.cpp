@@ -1,6 +1,6 @@
 #include "forms/ScrollingClient.h"
 
-#include "forms/ResultPanel.h"
+#include "forms/ShownWithFocus.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -20,16 +20,12 @@ ScrollingClient::ScrollingClient(QMainWindow* window, QWidget* client)
     });
 }
 
-// A list's results are what the pupil looks for next: the list and its result rows are shown
-// together where the view has room for them; the focused control itself always is.
+// What the control wants in view with it, such as its caption or a list's results, is shown
+// together with it where the view has room for them; the focused control itself always is.
 void ScrollingClient::showFocused(QWidget* focused) {
-    if (const ResultPanel* panel = ResultPanel::of(focused)) {
-        const QRect area(focused->parentWidget()->mapTo(client, panel->area().topLeft()),
-                         panel->area().size());
-        const QPoint centre = area.center();
-        scroller->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 1,
-                                area.height() / 2 + 1);
-    }
+    const QRect area = areaInView(focused, client);
+    const QPoint centre = area.center();
+    scroller->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 1, area.height() / 2 + 1);
     scroller->ensureWidgetVisible(focused);
 }
 

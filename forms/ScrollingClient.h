@@ -12,9 +12,9 @@ namespace quenlor {
 
 // A form's client area on a screen too small for it. The window is limited to the room it is
 // given and the client area scrolls inside it, below the menu bar: by its scroll bars, by the
-// wheel, and to whichever of its controls takes the keyboard focus, a list together with its
-// panel's results. Given room enough, the
-// client area is the window's central widget again, as if it had never scrolled.
+// wheel, and to whichever of its controls takes the keyboard focus, together with what that
+// control wants in view with it (showWithFocus). Given room enough, the client area is the
+// window's central widget again, as if it had never scrolled.
 class ScrollingClient : public QObject {
 public:
     ScrollingClient(QMainWindow* window, QWidget* client);

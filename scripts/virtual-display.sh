@@ -203,6 +203,85 @@ expect_frame_on_work_area() {
     frame_on_work_area "$id"
 }
 
+# Succeeds when the window's frame's top-left corner is at X Y, exactly at scale 1 and a pixel
+# either way at another scale, for its rounding. Usage: frame_is_at ID X Y
+frame_is_at() {
+    local fx fy slack=1
+    [ "${scale:-1}" = 1 ] && slack=0
+    read -r fx fy _ _ < <(frame_geometry "$1")
+    [ $((fx - $2)) -ge -$slack ] && [ $((fx - $2)) -le $slack ] &&
+        [ $((fy - $3)) -ge -$slack ] && [ $((fy - $3)) -le $slack ]
+}
+
+# Waits at most ten seconds for a check to succeed and go on succeeding for a second, past the
+# time the program takes to settle a window; succeeds if it does. Usage: holds_steadily COMMAND...
+holds_steadily() {
+    local still=0
+    for _ in $(seq 100); do
+        if "$@"; then
+            still=$((still + 1))
+            [ "$still" -ge 10 ] && return 0
+        else
+            still=0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the window's frame to be at X Y (frame_is_at) and stay there (holds_steadily); says
+# where it lies. Fails if it does not. Usage: expect_frame_at ID X Y WHAT
+expect_frame_at() {
+    local status=0
+    holds_steadily frame_is_at "$1" "$2" "$3" || status=$?
+    echo "$4: frame $(frame_geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
+        "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
+    [ "$status" -eq 0 ] || fail "$4: the frame is at $(frame_geometry "$1" | cut -d' ' -f1,2)," \
+        "not at $2 $3"
+}
+
+# The pupil puts the window's frame's top-left corner at X Y, as a drag of its title bar would,
+# and it stays there. Usage: move_frame_to ID X Y
+move_frame_to() {
+    local left top
+    read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+    xdotool windowmove "$1" "$(($2 + left))" "$(($3 + top))"
+    expect_frame_at "$1" "$2" "$3" "moved by the pupil"
+}
+
+# The screen's RandR output: Xvfb names its one output "screen"; it is asked for here rather
+# than assumed.
+randr_output() {
+    xrandr | awk '/ connected/ {print $1; exit}'
+}
+
+# Switches the screen to WIDTHxHEIGHT by RandR, adding the mode first if it is new, and waits at
+# most five seconds for the window manager to report the whole new screen as the work area when
+# no panel takes part of it (PANEL given: any work area within it). Usage: switch_screen_to
+# WIDTHxHEIGHT [PANEL]
+switch_screen_to() {
+    local output ax ay aw ah width=${1%x*} height=${1#*x}
+    output=$(randr_output)
+    [ -n "$output" ] || fail "xrandr reports no connected output"
+    if ! xrandr | grep -q "quenlor$1 "; then
+        # Only the sizes matter to Xvfb; the timings are any that RandR takes.
+        xrandr --newmode "quenlor$1" 60 "$width" $((width + 8)) $((width + 16)) \
+            $((width + 24)) "$height" $((height + 1)) $((height + 2)) $((height + 3))
+        xrandr --addmode "$output" "quenlor$1"
+    fi
+    xrandr --output "$output" --mode "quenlor$1"
+    for _ in $(seq 50); do
+        read -r ax ay aw ah < <(work_area)
+        if [ -n "${2:-}" ]; then
+            [ $((ax + aw)) -le "$width" ] && [ $((ay + ah)) -le "$height" ] && return 0
+        else
+            [ "$ax $ay $aw $ah" = "0 0 $width $height" ] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "the work area is $(work_area) on a screen of $1"
+}
+
 # Chooses item N (1 to 3) of a window's menu "Меню" by the keyboard: F10, then Down N times.
 choose_menu_item() {
     local id=$1 item=$2

@@ -1,6 +1,7 @@
 // A laptop's screen of 1366 × 768 at scale 1.5, too small for Form1, which scrolls there: with
-// the keyboard alone, each control that takes the focus is scrolled wholly into view, and with a
-// list focused so are its panel's results, caption and value, down to the angle strip's.
+// the keyboard alone, each control that takes the focus is scrolled wholly into view with its
+// panel's title, and with a list focused so are its panel's results, caption and value, down to
+// the angle strip's; the first text box too when Tab comes round to it from the bottom.
 
 #include "forms/ResultLabel.h"
 #include "tests/support/ConversionPanels.h"
@@ -8,6 +9,7 @@
 #include "tests/support/WindowTesting.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +30,15 @@ bool whollyShown(const QScrollArea* scroller, const QWidget* control) {
     const QWidget* view = scroller->viewport();
     return QRect(QPoint(0, 0), view->size())
         .contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
+}
+
+// The title of the panel each text box and list belongs to.
+QString panelTitle(const QString& control) {
+    static const QHash<QString, QString> titles{
+        {"Text1", "Label1"},  {"List1", "Label1"},  {"Text3", "Label15"}, {"List3", "Label15"},
+        {"Text4", "Label18"}, {"List4", "Label18"}, {"Text2", "Label2"},  {"List2", "Label2"},
+        {"Text5", "Label25"}, {"sinco", "Label25"}, {"Text6", "Label14"}, {"arco", "Label14"}};
+    return titles.value(control);
 }
 
 } // namespace
@@ -65,6 +76,8 @@ private slots:
             QVERIFY(focused);
             QCOMPARE(focused->objectName(), name);
             QVERIFY2(whollyShown(scroller, focused), qPrintable(name));
+            QVERIFY2(whollyShown(scroller, control<QWidget>(window, panelTitle(name))),
+                     qPrintable(name + ": " + panelTitle(name)));
             if (name.startsWith("Text")) {
                 QTest::keyClick(focused, Qt::Key_Tab);
                 continue;
@@ -79,6 +92,25 @@ private slots:
         }
     }
 
+    // A view scrolled so that the first text box shows whole but its panel's title only in part,
+    // as a window framed by a window manager leaves it when Tab comes round from the bottom: the
+    // title comes into view with the focus. (The other controls lie too far down, or, as the
+    // lists do, level with their titles, for such a view.)
+    void titleComesWithTheFocus() {
+        FormWindow* window = navigator->window(Form::Conversion);
+        QScrollArea* scroller = scrollerOf(window);
+        QVERIFY(scroller);
+        control<QWidget>(window, "arco")->setFocus(Qt::TabFocusReason);
+        const QWidget* title = control<QWidget>(window, "Label1");
+        auto* textBox = control<QWidget>(window, "Text1");
+        scroller->verticalScrollBar()->setValue(title->y() + title->height() / 2);
+        QVERIFY(whollyShown(scroller, textBox));
+        QVERIFY(!whollyShown(scroller, title));
+        textBox->setFocus(Qt::TabFocusReason);
+        QVERIFY(whollyShown(scroller, textBox));
+        QVERIFY(whollyShown(scroller, title));
+    }
+
     // Back up from the bottom, Shift+Tab after Shift+Tab: each list's results come with it.
     void backwardsToo() {
         FormWindow* window = navigator->window(Form::Conversion);
@@ -91,6 +123,8 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             QCOMPARE(focused->objectName(), name);
             QVERIFY2(whollyShown(scroller, focused), qPrintable(name));
+            QVERIFY2(whollyShown(scroller, control<QWidget>(window, panelTitle(name))),
+                     qPrintable(name + ": " + panelTitle(name)));
             if (!name.startsWith("Text")) {
                 for (const QString& result : conversionPanel(name).labels) {
                     QVERIFY2(whollyShown(scroller, control<QWidget>(window, result)),

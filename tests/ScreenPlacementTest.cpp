@@ -93,6 +93,43 @@ private slots:
         QCOMPARE(leastMoveOnto(available, frame), place);
     }
 
+    // A box whose frame the toolkit does not know yet, as while the screen changes: with no
+    // frame reported, or margins that make the frame 1 × 1 inside the box, the frame known last
+    // (7, 30, 13, 7) stands in. Reported whole, the box's own frame counts.
+    void boxKeptOnTheArea_data() {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QMargins>("reported");
+        QTest::addColumn<std::optional<QPoint>>("place");
+        const QMargins none;
+        const QMargins lastKnown(7, 30, 13, 7);
+        // The 1 × 1 frame at the client's top-left corner.
+        const QMargins dot(0, 0, -299, -199);
+        // Framed 320 x 237 on 640 x 480: (640 - 320) / 2 + 7 = 167, (480 - 237) / 2 + 30 = 151.
+        const QPoint centred(167, 151);
+        QTest::newRow("whole frame on the area")
+            << QRect(100, 100, 300, 200) << lastKnown << std::optional<QPoint>();
+        QTest::newRow("whole frame past the right edge")
+            << QRect(400, 100, 300, 200) << lastKnown << std::optional(centred);
+        QTest::newRow("no frame yet, the last known one past the top")
+            << QRect(100, 10, 300, 200) << none << std::optional(centred);
+        QTest::newRow("no frame yet, the last known one past the right edge")
+            << QRect(330, 100, 300, 200) << none << std::optional(centred);
+        QTest::newRow("a frame of 1 x 1, the last known one past the bottom")
+            << QRect(100, 275, 300, 200) << dot << std::optional(centred);
+        QTest::newRow("no frame yet, the last known one on the area")
+            << QRect(100, 100, 300, 200) << none << std::optional<QPoint>();
+        // The box's own frame is thinner: it fits where the last known one would not.
+        QTest::newRow("a thin frame of its own on the area")
+            << QRect(2, 2, 300, 200) << QMargins(1, 1, 1, 1) << std::optional<QPoint>();
+    }
+    void boxKeptOnTheArea() {
+        QFETCH(QRect, client);
+        QFETCH(QMargins, reported);
+        QFETCH(std::optional<QPoint>, place);
+        QCOMPARE(boxPlaceOn(QRect(0, 0, 640, 480), client, reported, QMargins(7, 30, 13, 7)),
+                 place);
+    }
+
     void placeReportedWhileSettlingIsCorrected() {
         ShownWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(&window.form));

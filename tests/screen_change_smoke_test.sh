@@ -24,15 +24,10 @@ expect_frame_on_work_area "$form4" "Form4 on 1280x1024" || fail "Form4 leaves th
 xdotool windowactivate --sync "$form4" key space
 box=$(wait_for_box) || fail "the first question's box did not open"
 expect_frame_on_work_area "$box" "box on 1280x1024" || fail "the box leaves the screen"
-sleep 0.5
+read -r box_x box_y _ _ < <(frame_geometry "$box")
+expect_frame_at "$box" "$box_x" "$box_y" "box placed"
 
-# Xvfb names its one output "screen"; it is asked for here rather than assumed.
-output=$(xrandr | awk '/ connected/ {print $1; exit}')
-[ -n "$output" ] || fail "xrandr reports no connected output"
-xrandr --newmode quenlor640x480 25.175 640 656 752 800 480 490 492 525
-xrandr --addmode "$output" quenlor640x480
-xrandr --output "$output" --mode quenlor640x480
-echo "output $output now $(xrandr | awk '/ connected/ {print $3; exit}')"
+switch_screen_to 640x480
 
 expect_frame_on_work_area "$form4" "Form4 on 640x480" || fail "Form4 stays off the shrunk screen"
 expect_frame_on_work_area "$box" "box on 640x480" || fail "the box stays off the shrunk screen"

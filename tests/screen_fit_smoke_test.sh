@@ -5,7 +5,9 @@
 # the first view where the window is limited to the screen, must come into view once the wheel
 # has scrolled the window's client area down: the row, as the window draws it on a display large
 # enough for the whole window, is looked for in a picture of the scrolled window. Scrolled back
-# up, it must come into view again when Tab takes the focus to the sine's list.
+# up, it must come into view again when Tab takes the focus to the sine's list; and when Tab comes
+# round from the bottom to the first text box, so must its panel's title "Длина" with the top of
+# the list beside it.
 # Usage: screen_fit_smoke_test.sh PROGRAM SCREEN SCALE [focus]
 set -euo pipefail
 program=$1
@@ -37,6 +39,13 @@ row_left=$(scaled 96)
 row_width=$(($(scaled 289) - row_left))
 row_from_bottom=$(scaled 34)
 row_height=$((row_from_bottom - $(scaled 17)))
+# The length panel's title and the top of its list, the first row's text included, but neither
+# the list's scroll bar, whose handle may stand elsewhere, nor the text box below: 32 to 260
+# across, 491 to 506 above the bottom edge (twips 480 to 3900 across, 240 to 465 down).
+title_left=$(scaled 32)
+title_width=$(($(scaled 260) - title_left))
+title_from_bottom=$(scaled 506)
+title_height=$((title_from_bottom - $(scaled 491)))
 
 # The row as the whole window draws it, on a display with room for it and no window manager.
 start_virtual_display "$(scaled 1400)x$(scaled 1200)"
@@ -48,6 +57,9 @@ whole_height=$(identify -format '%h' "$pictures/whole.png")
 convert "$pictures/whole.png" \
     -crop "${row_width}x${row_height}+${row_left}+$((whole_height - row_from_bottom))" +repage \
     "$pictures/row.png"
+convert "$pictures/whole.png" \
+    -crop "${title_width}x${title_height}+${title_left}+$((whole_height - title_from_bottom))" \
+    +repage "$pictures/title.png"
 stop_program
 stop_virtual_display
 
@@ -78,15 +90,20 @@ choose_menu_item "$window_id" 1 # "Перевод единиц измерени�
 window_on_work_area "$form1_title" "Form1 shown again"
 form1=$window_id
 
-# Looks for the row in a picture of Form1's client area, in its own column: prints how far the
-# best match is from the row (0 the same, 1 nothing alike).
-row_match() {
+# Looks for a part of the whole window (a picture made above) in a picture of Form1, in its own
+# column: prints how far the best match is from it (0 the same, 1 nothing alike) and how far
+# down the window it is. Usage: part_match PICTURE LEFT WIDTH
+part_match() {
     import -window "$form1" "$pictures/shown.png"
-    convert "$pictures/shown.png" -crop "${row_width}x100000+${row_left}+0" +repage \
-        "$pictures/column.png"
-    # compare's status tells only whether the pictures differ.
-    { compare -metric RMSE -subimage-search "$pictures/column.png" "$pictures/row.png" null: 2>&1 ||
-        true; } | sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p' | head -n1
+    convert "$pictures/shown.png" -crop "${3}x100000+${2}+0" +repage "$pictures/column.png"
+    # compare's status tells only whether the pictures differ; its line has no end.
+    { compare -metric RMSE -subimage-search "$pictures/column.png" "$1" null: 2>&1 || true
+        echo; } | sed -n 's/.*(\([0-9.e+-]*\)) @ [0-9]*,\([0-9]*\).*/\1 \2/p' | head -n1
+}
+
+# The angle strip's results row: how far the best match is from it.
+row_match() {
+    part_match "$pictures/row.png" "$row_left" "$row_width" | cut -d' ' -f1
 }
 
 echo "angle results row before scrolling: $(row_match)"
@@ -116,3 +133,24 @@ focused=$(row_match)
 echo "angle results row with the sine's list focused: $focused"
 awk -v focused="$focused" 'BEGIN {exit !(focused < 0.02)}' ||
     fail "the angle strip's results do not come into view with the focus"
+
+# On round to the first text box: its panel's title comes into view with it, wholly below the
+# menu bar (as high as the whole window is higher than its client area). The window draws the
+# new view once it has taken the focus: looked for until it is found, for 5 s at most. Where the
+# view has scrolled by a fraction of a device pixel, the title is drawn a little otherwise than
+# in the whole window: 0.13 tells that apart from a title cut by the menu bar.
+menu_height=$((whole_height - $(scaled 522)))
+title_shown() {
+    awk -v distance="$1" -v down="$2" -v menu="$menu_height" \
+        'BEGIN {exit !(distance < 0.13 && down >= menu)}'
+}
+xdotool key --window "$form1" --delay 50 Tab Tab Tab
+for _ in $(seq 10); do
+    read -r distance down < <(part_match "$pictures/title.png" "$title_left" "$title_width")
+    title_shown "$distance" "$down" && break
+    sleep 0.5
+done
+echo "length panel's title with the first text box focused: $distance, $down down" \
+    "(the menu bar $menu_height high)"
+title_shown "$distance" "$down" ||
+    fail "the length panel's title does not come into view with the first text box"

@@ -70,23 +70,6 @@ expect_centred() {
     frame_centred_on_work_area "$1" || fail "$2: the window is not centred on the work area"
 }
 
-# Waits at most five seconds for the window's frame's top-left corner to be at X Y, a pixel either
-# way for the rounding of a scale factor; says where it lies. Usage: expect_frame_at ID X Y WHAT
-expect_frame_at() {
-    local fx fy
-    for _ in $(seq 25); do
-        read -r fx fy _ _ < <(frame_geometry "$1")
-        [ "${fx}" -ge $(($2 - 1)) ] && [ "${fx}" -le $(($2 + 1)) ] &&
-            [ "${fy}" -ge $(($3 - 1)) ] && [ "${fy}" -le $(($3 + 1)) ] && break
-        sleep 0.2
-    done
-    echo "$4: frame $(frame_geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
-        "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
-    [ "${fx}" -ge $(($2 - 1)) ] && [ "${fx}" -le $(($2 + 1)) ] &&
-        [ "${fy}" -ge $(($3 - 1)) ] && [ "${fy}" -le $(($3 + 1)) ] ||
-        fail "$4: the frame is at $fx,$fy, not at $2,$3"
-}
-
 start_virtual_display 1280x1024
 start_window_manager
 start_program
@@ -99,10 +82,9 @@ placed=$(frame_geometry "$form1")
 # A panel clear of the window: the window stays where it is.
 show_panel bottom 100
 expect_work_area 0 0 1280 924
-sleep 1
+expect_frame_at "$form1" "$home_x" "$home_y" "Form1 with a panel clear of it"
 [ "$(frame_geometry "$form1")" = "$placed" ] ||
-    fail "Form1 moved from $placed to $(frame_geometry "$form1") though it stayed on the work area"
-echo "Form1 with a panel clear of it: stays at $placed"
+    fail "Form1 is at $(frame_geometry "$form1"), not at $placed, though it stayed on the work area"
 
 # The panel grows over the window's lower edge: moved up just enough, and no further.
 reserve 0 0 0 400 0 0 0 0 0 0 0 1279
@@ -148,7 +130,8 @@ form4=$(wait_for_window "$form4_title")
 xdotool windowactivate --sync "$form4" key space
 box=$(wait_for_box) || fail "the first question's box did not open"
 expect_frame_on_work_area "$box" "box on the whole screen" || fail "the box leaves the screen"
-sleep 0.5
+read -r box_x box_y _ _ < <(frame_geometry "$box")
+expect_frame_at "$box" "$box_x" "$box_y" "box placed"
 show_panel bottom 500
 expect_work_area 0 0 1280 524
 expect_frame_on_work_area "$form4" "Form4 over a panel of 500" || fail "Form4 stays off the work area"

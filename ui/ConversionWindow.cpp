@@ -5,6 +5,7 @@
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
+#include "forms/ShownWithFocus.h"
 #include "ui/PanelResults.h"
 
 #include <QLineEdit>
@@ -116,6 +117,8 @@ void addPanel(FormWindow& window, const Panel& panel, const NumberLocale& locale
         results.push_back(window.addResultLabel(row.result, window.addLabel(row.caption)));
     }
     nameAfterCaption(title, {textBox, list});
+    showWithFocus(textBox, {title});
+    showWithFocus(list, {title});
     new ResultPanel(textBox, list, results);
     computeOnPick(list, textBox, std::move(results), panel.compute, locale);
 }
