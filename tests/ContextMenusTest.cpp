@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(seen.highlighted, keyboard ? QStringLiteral("Копировать результаты") : QString());
         QCOMPARE(seen.openAfterReturn, !keyboard);
         QCOMPARE(QApplication::clipboard()->text(),
-                 keyboard ? ResultPanel::of(list)->resultTable() : before);
+                 keyboard ? list->findChild<const ResultPanel*>()->resultTable() : before);
         QVERIFY(QApplication::clipboard()->text() != QString());
     }
 
