@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "forms/FocusBeforeSelection.h"
 #include "forms/FocusKeeper.h"
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
@@ -40,6 +41,7 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
     setFont(formFont());
     // Fixed colours for the menu bar and every control, as for the background.
     setPalette(formPalette());
+    reportTextBoxFocusFirst();
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
     clientArea->setFixedSize(toPixels(form.clientSize));
