@@ -7,11 +7,11 @@
 namespace quenlor {
 
 void announce(QWidget* source, std::function<QString()> text) {
-    QTimer::singleShot(0, source, [source, text = std::move(text)] {
-        if (QAccessible::isActive()) {
-            sendAnnouncement(source, text());
-        }
-    });
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QTimer::singleShot(0, source,
+                       [source, text = std::move(text)] { sendAnnouncement(source, text()); });
 }
 
 } // namespace quenlor

@@ -1,6 +1,7 @@
 #include "forms/Announcement.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace quenlor {
 
