@@ -85,6 +85,12 @@ void PickList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+// Qt reports an entry to assistive technology as on screen while its box meets the list's; the
+// entries of a hidden window are not on screen.
+QRect PickList::visualRect(const QModelIndex& index) const {
+    return isVisible() ? QListWidget::visualRect(index) : QRect();
+}
+
 void PickList::mousePressEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
     pressOnSelected =
