@@ -5,7 +5,7 @@
 # the text it must hear there, so a loaded machine makes it slower, not wrong. Heard: a pick by
 # the first Down (the entry under the focus frame) and by the next, each with all its results;
 # a retyped value recomputed by Enter in the text box; the copy by Ctrl+C; the angle strip's one
-# result; the constants sheet's title and button; and the self-check: every
+# result; the constants sheet, its help and the about window, line by line; and the self-check: every
 # question as its box opens and the message with the score.
 # Usage: orca_smoke_test.sh PROGRAM
 set -euo pipefail
@@ -172,10 +172,27 @@ expect_heard "Список с 3 элемент" "the angle function's list"
 press Down
 expect_announced "Sin. Результат: 0,500000000000001" "the sine of 30 degrees"
 
-# The constants sheet, by the menu: its title and its one control.
+# The constants sheet, by the menu, read line by line by Orca's flat review (the keypad's 8: the
+# line at the focus, 9: the next one, given as the keys of a keypad without Num Lock), then its
+# help, opened by its one button.
 choose_menu_item "$form1" 1
 form2=$(wait_for_window "$form2_title")
 expect_heard "Помощь нажимаемая кнопка" "the constants sheet's help button"
+press KP_Up
+expect_heard "Основные физические константы" "the constants sheet's heading line"
+press KP_Page_Up
+expect_heard "Скорость света в вакууме       c = 2.99792458*10^8 м/с" "its next line"
+press Return
+form3=$(wait_for_window "$form3_title")
+expect_heard "Помощь рамка" "the help window"
+press KP_Up KP_Page_Up
+expect_heard "* - знак умножения" "the help's first line of notation"
+# The about window, by the sheet's menu: its first line.
+choose_menu_item "$form2" 3
+form5=$(wait_for_window "$form5_title")
+expect_heard "$form5_title рамка" "the about window"
+press KP_Home KP_Up
+expect_heard "Quenlor 1.04" "the about window's first line"
 
 # The self-check: Form2's menu, then "Начать тест", which has the focus.
 choose_menu_item "$form2" 2
