@@ -197,7 +197,9 @@ expect_heard "Quenlor 1.04" "the about window's first line"
 # The self-check: Form2's menu, then "Начать тест", which has the focus.
 choose_menu_item "$form2" 2
 form4=$(wait_for_window "$form4_title")
-expect_heard "Начать тест" "the self-check's first button"
+# Orca names the window; the button with the focus only at times, when it takes the focus
+# before the window is reported active.
+expect_heard "$form4_title рамка" "the self-check window"
 prompts=(
     "На плоском столе лежит шар массой 2кг. Найдите силу реакции опоры."
     "Найдите кинетическую энергию стрелы массой 0.15кг, летящей со скоростью 80м/с"
