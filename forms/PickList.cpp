@@ -1,5 +1,7 @@
 #include "forms/PickList.h"
 
+#include "forms/AccessiblePickList.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,7 @@
 namespace quenlor {
 
 PickList::PickList(QWidget* parent) : QListWidget(parent) {
+    reportPickListFocusTruly();
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line in the list's one face, so the list stacks them by the height of
     // the first rather than measuring each one, which is a good part of building a window.
