@@ -1,6 +1,7 @@
 #include "forms/FormWindow.h"
 
 #include "forms/FixedTextFit.h"
+#include "forms/FocusBeforeSelection.h"
 #include "forms/FocusKeeper.h"
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
@@ -43,6 +44,7 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
     // Fixed colours for the menu bar and every control, as for the background.
     setPalette(formPalette());
     giveEveryMenuTheFormsLook();
+    reportTextBoxFocusFirst();
 
     clientArea->setObjectName(name + QStringLiteral("Client"));
     clientArea->setFixedSize(toPixels(form.clientSize));

@@ -1,5 +1,7 @@
 #include "forms/PickList.h"
 
+#include "forms/AccessiblePickList.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,7 @@
 namespace quenlor {
 
 PickList::PickList(QWidget* parent) : QListWidget(parent) {
+    reportPickListFocusTruly();
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line in the list's one face, so the list stacks them by the height of
     // the first rather than measuring each one, which is a good part of building a window.
@@ -83,6 +86,12 @@ void PickList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+// Qt reports an entry to assistive technology as on screen while its box meets the list's; the
+// entries of a hidden window are not on screen.
+QRect PickList::visualRect(const QModelIndex& index) const {
+    return isVisible() ? QListWidget::visualRect(index) : QRect();
 }
 
 void PickList::mousePressEvent(QMouseEvent* event) {

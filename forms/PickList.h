@@ -20,6 +20,7 @@ public:
     int selectedRow() const;
     // A click on the selected entry: picks it again. Nothing when none is selected.
     void clickSelected();
+    QRect visualRect(const QModelIndex& index) const override;
 
 signals:
     void picked(int row);

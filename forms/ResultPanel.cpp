@@ -1,5 +1,6 @@
 #include "forms/ResultPanel.h"
 
+#include "forms/Announcement.h"
 #include "forms/ContextMenuOpening.h"
 #include "forms/KeepAlive.h"
 #include "forms/PickList.h"
@@ -28,6 +29,9 @@ ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultL
     for (const ResultLabel* result : this->results) {
         showWithFocus(list, {result, result->captionLabel()});
     }
+    // After the results of the pick are in their labels.
+    connect(list, &PickList::picked, this,
+            [this](int row) { announce(this->list, [this, row] { return spokenResults(row); }); });
 }
 
 QString ResultPanel::resultTable() const {
@@ -41,10 +45,25 @@ QString ResultPanel::resultTable() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString ResultPanel::spokenResults(int row) const {
+    QStringList parts;
+    for (const ResultLabel* result : results) {
+        parts << result->spokenText();
+    }
+    const QListWidgetItem* entry = list->item(row);
+    return (entry ? entry->text() : QString()) + QStringLiteral(". ") +
+           parts.join(QStringLiteral("; "));
+}
+
 void ResultPanel::copyResults() const {
-    if (const QString table = resultTable(); !table.isEmpty()) {
+    const QString table = resultTable();
+    if (!table.isEmpty()) {
         QGuiApplication::clipboard()->setText(table);
     }
+    announce(list, [copied = !table.isEmpty()] {
+        return copied ? QStringLiteral("Результаты скопированы")
+                      : QStringLiteral("Результатов ещё нет");
+    });
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {

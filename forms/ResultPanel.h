@@ -18,8 +18,9 @@ class ResultLabel;
 // Ctrl+C in the list, or "Копировать результаты" from its context menu (by the mouse, the menu
 // key or Shift+F10), copies the panel's results, one line per result, its caption and its value
 // separated by a tab, in the order shown: a two-column table for a spreadsheet or a word
-// processor. Before the first pick nothing is copied. The text box's own menu takes the forms'
-// colours.
+// processor. Before the first pick nothing is copied. After every pick a screen reader is told
+// the entry picked and all the results, as a sighted pupil sees them all at once. The text box's
+// own menu takes the forms' colours.
 class ResultPanel : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,11 @@ public:
 
     // The lines copied, empty while a result has no value.
     QString resultTable() const;
+    // Copies them, and tells a screen reader whether it did.
     void copyResults() const;
+    // What a screen reader is told after a pick of the row: the entry, then each result with its
+    // caption, in the order shown.
+    QString spokenResults(int row) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

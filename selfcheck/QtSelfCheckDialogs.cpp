@@ -1,5 +1,6 @@
 #include "selfcheck/QtSelfCheckDialogs.h"
 
+#include "forms/Announcement.h"
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
 #include "forms/ScreenPlacement.h"
@@ -80,6 +81,9 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
         new TextBoxMenu(answerBox);
     }
     keepBoxOnScreen(&box);
+    // Screen readers read a box by its focused answer field, which one box closing and the next
+    // opening at once can make them pass over: the question is said once the box is open.
+    announce(&box, [prompt] { return prompt; });
     openBox = &box;
     const bool accepted = box.exec() == QDialog::Accepted;
     return accepted ? box.textValue() : QString();

@@ -1,0 +1,157 @@
+#include "forms/AccessiblePickList.h"
+
+#include "forms/PickList.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+namespace quenlor {
+namespace {
+
+class AccessiblePickList;
+
+// An entry as Qt's own list reports it, but focused only while its list has the focus: Qt
+// reports the entry under the focus frame of every list as focused, the focus anywhere.
+class AccessiblePickEntry : public QAccessibleInterface {
+public:
+    AccessiblePickEntry(AccessiblePickList* list, int row) : list(list), row(row) {}
+
+    bool isValid() const override { return qt() && qt()->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return qt() ? qt()->window() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return qt() ? qt()->text(kind) : QString();
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (qt()) {
+            qt()->setText(kind, text);
+        }
+    }
+    QRect rect() const override { return qt() ? qt()->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return qt() ? qt()->interface_cast(type) : nullptr;
+    }
+
+private:
+    QAccessibleInterface* qt() const;
+
+    AccessiblePickList* const list;
+    const int row;
+};
+
+// Qt's own list, with its entries in place of Qt's.
+class AccessiblePickList : public QAccessibleInterface {
+public:
+    AccessiblePickList(PickList* pickList, QAccessibleInterface* qtList)
+        : pickList(pickList), qtList(qtList) {
+        for (int row = 0; row < qtList->childCount(); ++row) {
+            auto* entry = new AccessiblePickEntry(this, row);
+            QAccessible::registerAccessibleInterface(entry);
+            entries.push_back(entry);
+        }
+    }
+    ~AccessiblePickList() override {
+        for (AccessiblePickEntry* entry : entries) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
+        }
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qtList));
+    }
+
+    bool hasFocus() const { return pickList && pickList->hasFocus(); }
+    QAccessibleInterface* qtEntry(int row) const { return qtList->child(row); }
+
+    bool isValid() const override { return pickList && qtList->isValid(); }
+    QObject* object() const override { return pickList; }
+    QWindow* window() const override { return qtList->window(); }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return qtList->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int row = pickList ? pickList->currentIndex().row() : -1;
+        return hasFocus() ? child(row) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QAccessibleInterface* at = qtList->childAt(x, y);
+        for (int row = 0; at && row < childCount(); ++row) {
+            if (qtEntry(row) == at) {
+                return child(row);
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override { return qtList->parent(); }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < childCount() ? entries[static_cast<std::size_t>(index)]
+                                                  : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(entries.size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int row = 0; row < childCount(); ++row) {
+            if (entries[static_cast<std::size_t>(row)] == child) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text kind) const override { return qtList->text(kind); }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        qtList->setText(kind, text);
+    }
+    QRect rect() const override { return qtList->rect(); }
+    QAccessible::Role role() const override { return qtList->role(); }
+    QAccessible::State state() const override { return qtList->state(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return qtList->interface_cast(type);
+    }
+
+private:
+    QPointer<PickList> pickList;
+    QAccessibleInterface* const qtList;
+    std::vector<AccessiblePickEntry*> entries;
+};
+
+QAccessibleInterface* AccessiblePickEntry::qt() const {
+    return list->qtEntry(row);
+}
+
+QAccessibleInterface* AccessiblePickEntry::parent() const {
+    return list;
+}
+
+QAccessible::State AccessiblePickEntry::state() const {
+    QAccessible::State state = qt() ? qt()->state() : QAccessible::State();
+    state.focused = state.focused && list->hasFocus();
+    return state;
+}
+
+bool makingQtList = false;
+
+QAccessibleInterface* accessiblePickList(const QString& className, QObject* object) {
+    if (makingQtList || className != QLatin1String(PickList::staticMetaObject.className())) {
+        return nullptr;
+    }
+    // Qt's own interface for the list, made by Qt's factory, which this one passes to meanwhile.
+    makingQtList = true;
+    QAccessibleInterface* qtList = QAccessible::queryAccessibleInterface(object);
+    makingQtList = false;
+    return qtList ? new AccessiblePickList(static_cast<PickList*>(object), qtList) : nullptr;
+}
+
+} // namespace
+
+void reportPickListFocusTruly() {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(accessiblePickList), true);
+}
+
+} // namespace quenlor

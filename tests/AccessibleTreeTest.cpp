@@ -1,0 +1,105 @@
+// The tree that assistive technology reads tells the truth about what is on screen and where the
+// focus is: no object of a hidden window, the entries of its lists included, reports itself as
+// showing, and only the control with the focus reports itself as focused, with the entry under
+// the focus frame when it is a list.
+
+#include "forms/FormWindow.h"
+#include "tests/support/WindowTesting.h"
+#include "ui/Navigator.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+// Every object of the window's tree that reports itself as on screen, by role and name.
+void collectShowing(QAccessibleInterface* object, QStringList* showing, int depth = 0) {
+    if (!object || depth > 20) {
+        return;
+    }
+    if (!object->state().invisible) {
+        *showing
+            << QStringLiteral("%1 \"%2\"").arg(object->role()).arg(object->text(QAccessible::Name));
+    }
+    for (int i = 0; i < object->childCount(); ++i) {
+        collectShowing(object->child(i), showing, depth + 1);
+    }
+}
+
+// Every object of the tree that reports itself as focused, by role and name.
+void collectFocused(QAccessibleInterface* object, QStringList* focused, int depth = 0) {
+    if (!object || depth > 20) {
+        return;
+    }
+    if (object->state().focused) {
+        *focused
+            << QStringLiteral("%1 \"%2\"").arg(object->role()).arg(object->text(QAccessible::Name));
+    }
+    for (int i = 0; i < object->childCount(); ++i) {
+        collectFocused(object->child(i), focused, depth + 1);
+    }
+}
+
+QStringList focusedIn(QWidget* window) {
+    QStringList focused;
+    collectFocused(QAccessible::queryAccessibleInterface(window), &focused);
+    return focused;
+}
+
+QString described(QAccessible::Role role, const QString& name) {
+    return QStringLiteral("%1 \"%2\"").arg(role).arg(name);
+}
+
+QStringList showingIn(QWidget* window) {
+    QStringList showing;
+    collectShowing(QAccessible::queryAccessibleInterface(window), &showing);
+    return showing;
+}
+
+} // namespace
+
+class AccessibleTreeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Entries picked in two lists, and the focus in a text box, then in one of the lists.
+    void oneControlIsFocused() {
+        Navigator navigator;
+        startThenRun(navigator, {});
+        FormWindow* form1 = navigator.window(Form::Conversion);
+        QVERIFY(form1);
+        auto* list1 = control<QListWidget>(form1, "List1");
+        clickRow(list1, 2);
+        clickRow(control<QListWidget>(form1, "arco"), 0);
+        control<QWidget>(form1, "Text1")->setFocus();
+        QTRY_VERIFY(control<QWidget>(form1, "Text1")->hasFocus());
+        QCOMPARE(focusedIn(form1), QStringList{described(QAccessible::EditableText, "Длина")});
+        list1->setFocus();
+        QTRY_VERIFY(list1->hasFocus());
+        QCOMPARE(focusedIn(form1), (QStringList{described(QAccessible::List, "Длина"),
+                                                described(QAccessible::ListItem, "Калибр")}));
+    }
+
+    // Form1 with entries picked in two lists, then left for the constants sheet by its menu.
+    void hiddenWindowShowsNothing() {
+        Navigator navigator;
+        startThenRun(navigator, {});
+        FormWindow* form1 = navigator.window(Form::Conversion);
+        QVERIFY(form1);
+        clickRow(control<QListWidget>(form1, "List1"), 2);
+        clickRow(control<QListWidget>(form1, "arco"), 0);
+        QVERIFY(
+            showingIn(form1).contains(QStringLiteral("%1 \"Калибр\"").arg(QAccessible::ListItem)));
+        runCommand(navigator, "Form1/Const");
+        QTRY_VERIFY(!form1->isVisible());
+        QCOMPARE(showingIn(form1), QStringList());
+    }
+};
+
+QTEST_MAIN(AccessibleTreeTest)
+#include "AccessibleTreeTest.moc"
