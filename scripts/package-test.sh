@@ -60,9 +60,9 @@ new_root() {
     in_root "$root" useradd --create-home --shell /bin/bash "$user"
 }
 # Runs a shell command as the user in a root, from the folder given, with the environment given
-# before it. Usage: as_user ROOT FOLDER COMMAND
+# before it, under as_user_prefix if set. Usage: as_user ROOT FOLDER COMMAND
 as_user() {
-    chroot "$1" /usr/bin/env -i PATH=/usr/bin:/bin HOME="/home/$user" LANG=C.UTF-8 \
+    ${as_user_prefix:-} chroot "$1" /usr/bin/env -i PATH=/usr/bin:/bin HOME="/home/$user" LANG=C.UTF-8 \
         setpriv --reuid="$user" --regid="$user" --init-groups bash -c "cd $2 && $3"
 }
 # Installs the Build-Depends of the .dsc given (a path in the root). Usage: build_deps ROOT DSC
@@ -70,12 +70,20 @@ build_deps() {
     in_root "$1" apt-get build-dep -y --no-install-recommends "$2" >"$work/$(basename "$1")-deps.log" 2>&1 ||
         { tail -n 20 "$work/$(basename "$1")-deps.log"; fail "apt-get build-dep $2 failed"; }
 }
-# Runs dpkg-buildpackage as the user in ROOT's FOLDER with the OPTIONS, its output in LOG, the
-# environment settings ENV before it. Usage: build ROOT FOLDER LOG ENV OPTIONS...
+# Runs a command without the network, in a network namespace of its own with only loopback, as
+# Debian's build daemons build. That also keeps the X servers of the tests in a root apart from
+# the machine's own: a root shares the machine's /tmp/.X11-unix nowhere, but its abstract socket
+# names, which live in the network namespace. Usage: offline COMMAND...
+offline() {
+    unshare --net -- sh -c 'ip link set lo up && exec "$@"' offline "$@"
+}
+# Runs dpkg-buildpackage as the user in ROOT's FOLDER with the OPTIONS, offline, its output in
+# LOG, the environment settings ENV before it. Usage: build ROOT FOLDER LOG ENV OPTIONS...
 build() {
     local root=$1 folder=$2 log=$3 env=$4
     shift 4
-    as_user "$root" "$folder" "$env dpkg-buildpackage -us -uc $*" >"$log" 2>&1
+    as_user_prefix=offline as_user "$root" "$folder" "$env dpkg-buildpackage -us -uc $*" \
+        >"$log" 2>&1
 }
 
 step "a root of $suite with build-essential, from $(site_of Debian)"
@@ -83,7 +91,7 @@ make_root "$suite" "$roots/base" buildd "" "$work/debootstrap.log"
 tar -C "$roots/base" -cf "$work/base.tar" .
 remove_root "$roots/base"
 in_base() { tar -xOf "$work/base.tar" "$1"; }
-release=$(in_base ./etc/os-release | sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p')
+release=$(in_base ./usr/lib/os-release | sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p')
 echo "$release"
 
 # The committed tree, as the source package's folder.
@@ -143,9 +151,17 @@ in_root "$tests_root" apt-get install -y --no-install-recommends autopkgtest \
     >"$work/autopkgtest-install.log" 2>&1 || fail "autopkgtest does not install"
 mkdir -p "$tests_root/build"
 cp "$work/first/"* "$tests_root/build/"
+# The tests start X servers, which must not meet the machine's (see offline), so they run
+# offline, and what they install is installed first: the package, with the tests' Depends.
+test_depends=$(sed -n 's/^Depends: @, //p' "$first/build/first/$source_dir/debian/tests/control" |
+    tr -d ',' | tr '\n' ' ')
+in_root "$tests_root" sh -c "cd /build && apt-get install -y --no-install-recommends \
+    ./${debs[0]} $test_depends" >"$work/autopkgtest-depends.log" 2>&1 ||
+    { tail -n 20 "$work/autopkgtest-depends.log"; fail "the package does not install"; }
 begun=$SECONDS
-in_root "$tests_root" sh -c "cd /build && autopkgtest --output-dir /build/autopkgtest \
-    $dsc ${debs[0]} -- null" >"$work/autopkgtest.log" 2>&1 ||
+offline chroot "$tests_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive sh -c "cd /build && autopkgtest \
+    --output-dir /build/autopkgtest $dsc ${debs[0]} -- null" >"$work/autopkgtest.log" 2>&1 ||
     { tail -n 40 "$work/autopkgtest.log"; fail "autopkgtest failed, see $work/autopkgtest.log"; }
 echo "autopkgtest: $((SECONDS - begun)) s" | tee -a "$work/times.log"
 sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
