@@ -131,7 +131,8 @@ in_root "$first" apt-get install -y --no-install-recommends lintian >"$work/lint
 # reports only that it does not, which says nothing of the package.
 standards=$(sed -n 's/^Standards-Version: //p' "$first/build/first/$source_dir/debian/control")
 suppress=()
-if ! grep -q "\"$standards\"" "$first/usr/share/lintian/data/debian-policy/releases.json"; then
+if ! grep -qE "\"${standards//./\\.}(\\.[0-9]+)?\"" \
+    "$first/usr/share/lintian/data/debian-policy/releases.json"; then
     suppress=(--suppress-tags newer-standards-version)
     echo "this lintian knows no Policy $standards: newer-standards-version is not shown"
 fi
@@ -164,7 +165,7 @@ offline chroot "$tests_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin 
     --output-dir /build/autopkgtest $dsc ${debs[0]} -- null" >"$work/autopkgtest.log" 2>&1 ||
     { tail -n 40 "$work/autopkgtest.log"; fail "autopkgtest failed, see $work/autopkgtest.log"; }
 echo "autopkgtest: $((SECONDS - begun)) s" | tee -a "$work/times.log"
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$work/autopkgtest.log"
 
 step "second build: another folder, later, umask 0002, another locale, time zone and jobs"
 new_root second
@@ -209,7 +210,7 @@ if [ "$faults" = --faults ]; then
         if build "$root" "$folder" "$work/fault-$name.log" "DEB_BUILD_OPTIONS='parallel=5 $options'" -b; then
             fail "the build with the planted fault $name succeeded"
         fi
-        grep -F -- "$message" "$work/fault-$name.log" ||
+        grep -F -m 3 -- "$message" "$work/fault-$name.log" ||
             { tail -n 30 "$work/fault-$name.log"; fail "the build failed otherwise than expected"; }
     }
     newer=$(awk -v v="$version" 'BEGIN { split(v, p, "."); printf "%s.%02d", p[1], p[2] + 1 }')
