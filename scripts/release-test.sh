@@ -6,7 +6,8 @@
 #    knows it), with the suite's updates and security sources, and a user with sudo.
 # 2. Clones the project's committed tree there and, as that user, runs the README's two commands:
 #    scripts/run.sh (which must save the five screenshots) and scripts/test.sh.
-# 3. Builds the Debian package there and runs the suite's lintian --pedantic on it: any tag fails.
+# 3. Builds the Debian package there (scripts/build-deb.sh, without the tests it has just run) and
+#    runs the suite's lintian --pedantic on it: any tag fails.
 # 4. Installs the package with apt in a second, untouched root of SUITE, twice: with its Depends
 #    alone, then as apt installs by default. Each time it starts the program from its desktop
 #    entry's Exec line, compares its window with the same window of the program built in step 2
