@@ -95,8 +95,9 @@ grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/test.log" || true
 
 step "the Debian package and lintian --pedantic"
 as_user "bash scripts/install-deps.sh --release-test >/dev/null" || fail "no lintian"
-# The suite has just run: the package build leaves it out.
-as_user "rm -rf build/deb && DEB_BUILD_OPTIONS=nocheck bash scripts/build-deb.sh" \
+# The suite has just run: the package build leaves it out. Five jobs, on a machine shared with
+# other builds (dpkg-buildpackage would take one a core).
+as_user "rm -rf build/deb && DEB_BUILD_OPTIONS='nocheck parallel=5' bash scripts/build-deb.sh" \
     >"$work/build-deb.log" 2>&1 || { tail -n 40 "$work/build-deb.log"; fail "build-deb.sh failed"; }
 deb=$(ls "$dev/home/$user/quenlor/build/deb/"quenlor_*.deb)
 cp "$deb" "$work/"
