@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     quenlor::keepScaleFactorWorkable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.04"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENLOR_VERSION));
     // One style on every system, so that the windows look the same everywhere: Windows' own
     // style would make the list rows taller and cut the lists' last rows.
     auto* style = new quenlor::DeferredIconStyle;

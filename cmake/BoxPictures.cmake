@@ -3,6 +3,8 @@
 # quenlor_add_box_pictures(TARGET PREFIX NAME SOURCE WIDTH HEIGHT)
 function(quenlor_add_box_pictures target prefix name source width height)
     set(outputs)
+    # Ninja makes the folder of an output, make does not.
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pictures)
     foreach(scale 1 2)
         set(suffix "")
         if(NOT scale EQUAL 1)

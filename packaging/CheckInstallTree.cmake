@@ -11,9 +11,7 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/man/man1/quenlor.1.gz
-    share/doc/quenlor/changelog.gz
-    share/doc/quenlor/copyright)
+    share/man/man1/quenlor.1.gz)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

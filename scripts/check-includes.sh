@@ -33,12 +33,14 @@ folder_of() {
     esac
 }
 
-# The tree's sources: those git tracks, or in an export without git every one outside the builds.
+# The tree's sources: those git tracks, or in an export without git every one outside the builds
+# (build/, and obj-* of the Debian package's).
 source_files() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         git ls-files '*.h' '*.cpp'
     else
-        find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||'
+        find . \( -path ./build -o -path './obj-*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) \
+            -print | sed 's|^\./||'
     fi
 }
 

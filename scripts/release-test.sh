@@ -6,7 +6,8 @@
 #    knows it), with the suite's updates and security sources, and a user with sudo.
 # 2. Clones the project's committed tree there and, as that user, runs the README's two commands:
 #    scripts/run.sh (which must save the five screenshots) and scripts/test.sh.
-# 3. Builds the Debian package there and runs the suite's lintian --pedantic on it: any tag fails.
+# 3. Builds the Debian package there (scripts/build-deb.sh, without the tests it has just run) and
+#    runs the suite's lintian --pedantic on it: any tag fails.
 # 4. Installs the package with apt in a second, untouched root of SUITE, twice: with its Depends
 #    alone, then as apt installs by default. Each time it starts the program from its desktop
 #    entry's Exec line, compares its window with the same window of the program built in step 2
@@ -18,6 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/virtual-display.sh
+source scripts/debian-root.sh
 
 suite=${1:-}
 [ -n "$suite" ] || fail "usage: release-test.sh SUITE"
@@ -35,40 +37,9 @@ started=$SECONDS
 
 step() { echo "== $suite, $((SECONDS - started)) s: $*"; }
 
-# Runs a command in a root as root, with a clean environment.
-in_root() {
-    local root=$1
-    shift
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
 # Runs a shell command in the project's clone as the new user, in a login shell as on a console.
 as_user() { chroot "$dev" su - "$user" -c "cd quenlor && $1"; }
 
-mounts=(proc sys dev dev/pts dev/shm)
-unmount_root() {
-    local root=$1 index
-    for ((index = ${#mounts[@]} - 1; index >= 0; index--)); do
-        if mountpoint -q "$root/${mounts[index]}"; then
-            umount "$root/${mounts[index]}"
-        fi
-    done
-}
-mount_root() {
-    local root=$1 mount
-    for mount in "${mounts[@]}"; do
-        mount --bind "/$mount" "$root/$mount"
-    done
-}
-remove_root() {
-    local root=$1 mount
-    unmount_root "$root"
-    for mount in "${mounts[@]}"; do
-        mountpoint -q "$root/$mount" && fail "$root/$mount is still mounted"
-    done
-    # --one-file-system: never follow into a mount that is still there.
-    rm -rf --one-file-system "$root"
-}
 cleanup() {
     [ -n "${display_pid:-}" ] && kill "$display_pid" 2>/dev/null
     [ -n "${display_pid:-}" ] && wait "$display_pid" 2>/dev/null
@@ -82,27 +53,10 @@ cleanup
 mkdir -p "$work"
 rm -f "$work"/*.png "$work"/*.list "$work"/*.log "$work"/*.deb
 
-# The machine's own Debian mirror and security mirror, as apt knows them.
-site_of() {
-    apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(COMPONENT)|$(IDENTIFIER)|$(SITE)' |
-        awk -F'|' -v label="$1" '$1 == "Debian" && $2 == label && $3 == "main" &&
-            $4 == "Packages" { print $5; exit }'
-}
 mirror=$(site_of Debian)
-security=$(site_of Debian-Security)
-[ -n "$mirror" ] || fail "apt knows no Debian mirror on this machine"
-
 step "minimal root of $suite from $mirror"
 base=$work/base.tar
-debootstrap --variant=minbase --include=ca-certificates,git,sudo "$suite" "$dev" "$mirror" \
-    >"$work/debootstrap.log" 2>&1 || fail "debootstrap failed, see $work/debootstrap.log"
-{
-    echo "deb $mirror $suite main"
-    echo "deb $mirror $suite-updates main"
-    [ -z "$security" ] || echo "deb $security $suite-security main"
-} >"$dev/etc/apt/sources.list"
-cp /etc/resolv.conf "$dev/etc/resolv.conf"
-echo "127.0.1.1 $(hostname)" >>"$dev/etc/hosts"
+make_root "$suite" "$dev" minbase ca-certificates,git,sudo "$work/debootstrap.log"
 tar -C "$dev" -cf "$base" .
 mkdir -p "$clean"
 tar -C "$clean" -xf "$base"
@@ -141,13 +95,15 @@ grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/test.log" || true
 
 step "the Debian package and lintian --pedantic"
 as_user "bash scripts/install-deps.sh --release-test >/dev/null" || fail "no lintian"
-as_user "rm -f build/default/quenlor_*.deb && (cd build/default && cpack -G DEB >/dev/null)" ||
-    fail "cpack failed"
-deb=$(ls "$dev/home/$user/quenlor/build/default/"quenlor_*.deb)
+# The suite has just run: the package build leaves it out. Five jobs, on a machine shared with
+# other builds (dpkg-buildpackage would take one a core).
+as_user "rm -rf build/deb && DEB_BUILD_OPTIONS='nocheck parallel=5' bash scripts/build-deb.sh" \
+    >"$work/build-deb.log" 2>&1 || { tail -n 40 "$work/build-deb.log"; fail "build-deb.sh failed"; }
+deb=$(ls "$dev/home/$user/quenlor/build/deb/"quenlor_*.deb)
 cp "$deb" "$work/"
 deb=$work/$(basename "$deb")
 echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
-as_user "lintian --pedantic -I build/default/$(basename "$deb")" >"$work/lintian.log" 2>&1 || true
+as_user "lintian --pedantic -I build/deb/$(basename "$deb")" >"$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
 if grep -q '^[EWIPX]:' "$work/lintian.log"; then
     fail "lintian reports tags"

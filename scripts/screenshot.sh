@@ -14,7 +14,8 @@ output=${1:-docs}
 program=${2:-build/default/app/quenlor}
 mkdir -p "$output"
 
-if ! locale -a | grep -ix "${program_locale/UTF-8/utf8}" >/dev/null; then
+# Asked of the C library itself, which also finds a locale in LOCPATH (as a package build has it).
+if [ "$(LC_ALL=$program_locale locale charmap 2>/dev/null)" != UTF-8 ]; then
     fail "the locale $program_locale is missing: run scripts/install-deps.sh"
 fi
 while read -r variable; do unset "$variable"; done < <(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p')

@@ -7,7 +7,8 @@ namespace {
 
 constexpr FormRow form = {"Form5", "О программе", {3915, 2295}, aboutBackground};
 
-constexpr LabelRow nameAndVersion = {"Label3", {1080, 120, 1575, 255}, "Quenlor 1.04 "};
+constexpr LabelRow nameAndVersion = {
+    "Label3", {1080, 120, 1575, 255}, "Quenlor " QUENLOR_VERSION " "};
 
 constexpr LabelRow credits = {
     "Label2",
