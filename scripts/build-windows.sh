@@ -21,12 +21,34 @@ jobs=${QUENLOR_WINDOWS_JOBS:-8}
 source "$source_dir/scripts/debian-packages.sh"
 
 say() { printf '== %s\n' "$*"; }
+stop() {
+    printf 'build-windows.sh: %s\n' "$*" >&2
+    exit 1
+}
+
+# The releases and Qt versions whose Qt this script has built for Windows: Qt's configure
+# options and Debian's source package differ from one to the next, so any other stops it at
+# once rather than after a long build.
+supported_releases="12 13"
+supported_qt_versions="6.4 6.8"
+
+check_release() {
+    local id version
+    id=$(. /etc/os-release && echo "${ID:-}")
+    version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    if [ "$id" != debian ] || [[ " $supported_releases " != *" $version "* ]]; then
+        stop "this is $(. /etc/os-release && echo "${PRETTY_NAME:-an unknown system}");" \
+            "the Windows build is made on Debian ${supported_releases// / or }"
+    fi
+}
 
 install_packages() {
     local packages=(
         # The cross compiler, its threads variant with std::thread, and Windows' resource compiler.
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
         cmake ninja-build perl python3 dpkg-dev
+        # The host compiler, for the picture renderer that runs during the build.
+        g++
         # The host Qt: its tools (moc, rcc, uic) drive the Windows build, and the build-time
         # picture renderer runs with it.
         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
@@ -41,6 +63,32 @@ install_packages() {
         googletest
     )
     install_missing_packages "${packages[@]}"
+    check_tools
+}
+
+# What the build runs, checked before the long Qt build: each tool, and the Qt version.
+check_tools() {
+    local tool missing=()
+    for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres \
+        x86_64-w64-mingw32-strip g++ cmake ninja perl python3 dpkg-source dpkg-architecture \
+        apt-get icotool makensis zip unzip; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] || stop "missing tools: ${missing[*]}"
+    local qt
+    qt=$(host_qt_version)
+    [[ " $supported_qt_versions " == *" ${qt%.*} "* ]] ||
+        stop "the host Qt is $qt; this script builds Qt ${supported_qt_versions// / or } for Windows"
+    [ -f "$(qt_copyright)" ] || stop "no copyright file of Qt's libraries at $(qt_copyright)"
+}
+
+# Debian's copyright file of Qt's libraries: that of the package holding libQt6Core, whose
+# name differs by release (libqt6core6, libqt6core6t64).
+qt_copyright() {
+    local package
+    package=$(dpkg-query -S "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libQt6Core.so.6" \
+        2>/dev/null | cut -d: -f1)
+    echo "/usr/share/doc/${package:-libqt6core6}/copyright"
 }
 
 # apt-get source needs deb-src entries. They are made from the machine's own deb entries (its
@@ -154,7 +202,8 @@ cross_configure() {
     cmake -S "$source_dir" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DQUENLOR_WERROR=ON -DQUENLOR_BUILD_BENCH=OFF \
-        -DQUENLOR_HOST_RENDER_PICTURE="$render_picture" "$@" >/dev/null
+        -DQUENLOR_HOST_RENDER_PICTURE="$render_picture" -DQUENLOR_QT_COPYRIGHT="$(qt_copyright)" \
+        "$@" >/dev/null
 }
 
 build_program() {
@@ -217,12 +266,14 @@ if [ "${BASH_SOURCE[0]}" != "$0" ]; then
     return 0
 fi
 
+check_release
 install_packages
+# The host part first: a fault there shows at once, not after the Qt build.
+build_host_tools
 build_qt
 if [ "${1:-}" = --qt-only ]; then
     exit 0
 fi
-build_host_tools
 build_program
 mkdir -p "$dist"
 make_installer "$installer"
