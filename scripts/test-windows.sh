@@ -8,7 +8,11 @@
 #     README's (docs/form*.png) within a tolerance, checks that an installer and an uninstaller
 #     run while it is open change nothing, ends it by the session's end, uninstalls it, and
 #     checks that no file or registry key is left but for Wine's own bookkeeping;
-#  3. runs the portable zip from a folder of its own and checks that it writes nothing.
+#     installs it again and uninstalls it through the uninstaller's pages, its last page left open
+#     10 s, and checks that nothing is left, the uninstaller's copy in the temporary folder too;
+#  3. runs the portable zip from a folder of its own and checks that it writes nothing;
+#  4. checks that the user's own desktop menus and icons are as before: the prefixes write nothing
+#     outside themselves.
 # Wine is not Windows: what this shows and what it cannot, the README says.
 #   bash scripts/test-windows.sh
 set -euo pipefail
@@ -44,7 +48,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's menu builder (winemenubuilder.exe) would copy every shortcut and icon of a prefix into
+# the user's own desktop menus; the prefixes are scratch, so it is off.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# What of the user's desktop Wine could write to: menus, their entries and icons, file types.
+user_desktop_files() {
+    local data=${XDG_DATA_HOME:-$HOME/.local/share} config=${XDG_CONFIG_HOME:-$HOME/.config}
+    # Those that do not exist are left out.
+    find "$data/applications" "$data/desktop-directories" "$data/icons" "$data/mime" \
+        "$config/menus" "$HOME/Desktop" -printf '%p %s %T@\n' 2>/dev/null | sort || true
+}
+user_desktop_files >"$work/desktop-before"
 
 # Makes a fresh prefix in the scratch folder, as a Windows installation of the locale given
 # (C.UTF-8 unless given): Wine takes its regional settings from the locale it is made in.
@@ -57,7 +72,8 @@ new_prefix() {
 # --- 1. The suites --------------------------------------------------------------------------
 say "Building the suites for Windows"
 tests_dir=$build_dir/tests
-cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON \
+# Under Wine, on a machine that other builds keep busy, a suite takes several times as long.
+cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON -DQUENLOR_TEST_TIMEOUT_FACTOR=5 \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/scripts/wine-emulator-windows.sh"
 cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
 # The suites run in a prefix made in the C locale and, those run in ru_RU, in one made in ru_RU:
@@ -177,7 +193,36 @@ compare_with_readme() {
     return "$ok"
 }
 
-wait_for_prefix() { wineserver --wait; }
+# Waits for every process of the prefix to end, at most 5 minutes.
+wait_for_prefix() { timeout 300 wineserver --wait; }
+
+# Prints the id of a shown window whose title holds the text, once there is one; fails after 60 s.
+wait_for_window_named() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -z "$id" ] || { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits at most 60 s for the window's welcome or finish page: its left-hand side, 164 x 314 at
+# 96 DPI, showing the picture given (within a small mean error, as Windows may stretch it by a
+# pixel); says how far it lies from the picture and from NSIS's own.
+wait_for_panel() {
+    local window=$1 panel=$2 ours=1 generic
+    for _ in $(seq 120); do
+        import -window "$window" -crop 164x314+0+0 +repage "$work/panel-seen.png" 2>/dev/null || true
+        ours=$(compare -metric RMSE "$panel" "$work/panel-seen.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+        awk -v e="$ours" 'BEGIN { exit !(e < 0.05) }' && break
+        sleep 0.5
+    done
+    generic=$(compare -metric RMSE /usr/share/nsis/Contrib/Graphics/Wizard/win.bmp \
+        "$work/panel-seen.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    echo "the page's side: mean error $ours from Quenlor's picture, $generic from NSIS's"
+    awk -v e="$ours" 'BEGIN { exit !(e < 0.05) }'
+}
 
 say "Walking the five windows"
 stop_window_manager
@@ -236,6 +281,32 @@ left=$(changes "$work/before" "$work/after")
 [ -z "$left" ] || printf 'left behind:\n%s\n' "$left"
 check "the uninstall left nothing but Wine's bookkeeping" test -z "$left"
 
+say "Installing again, and uninstalling through the uninstaller's pages"
+check "the second silent install ends with 0" wine "$installer" /S
+wait_for_prefix
+start_virtual_display
+start_window_manager
+# The uninstaller that the user starts: it starts its copy in the temporary folder and ends.
+wine "$program_dir/uninstall.exe" >/dev/null 2>&1
+uninstaller=$(wait_for_window_named 'Quenlor') || echo "FAIL: no uninstaller window"
+xdotool windowactivate --sync "$uninstaller" key Return # "Удалить"
+for _ in $(seq 600); do [ -e "$program_dir/quenlor.exe" ] || break; sleep 0.1; done
+check "the uninstaller's pages removed the program" test ! -e "$program_dir/quenlor.exe"
+# The last page, once drawn, in Quenlor's picture; left open 10 s, then closed ("Готово").
+check "the uninstaller's last page shows Quenlor's picture" \
+    wait_for_panel "$uninstaller" "$build_dir/installer/panel.bmp"
+sleep 10
+xdotool windowactivate --sync "$uninstaller" key Return
+wait_for_prefix
+stop_window_manager
+stop_virtual_display
+snapshot "$work/after-pages"
+left=$(changes "$work/before" "$work/after-pages")
+[ -z "$left" ] || printf 'left behind:\n%s\n' "$left"
+check "the uninstall through its pages left nothing but Wine's bookkeeping" test -z "$left"
+check "nor its copy in the temporary folder" \
+    test -z "$(find "$WINEPREFIX/drive_c/users" -path '*/Temp/*' -iname '~nsu*')"
+
 # --- 3. The portable zip ---------------------------------------------------------------------
 say "Running the portable zip from a folder of its own"
 stop_window_manager
@@ -260,6 +331,24 @@ left=$(changes "$work/portable-before" "$work/portable-after")
 [ -z "$left" ] || printf 'written:\n%s\n' "$left"
 check "the portable program wrote nothing in the prefix" test -z "$left"
 check "nor in its own folder" cmp -s "$work/stick-before" "$work/stick-after"
+
+# --- 5. The same bytes once more ---------------------------------------------------------------
+say "Making quenlor.exe, the installer and the zip once more"
+# The suites' build of the program, in another folder, stripped as the program's folder is.
+x86_64-w64-mingw32-strip -o "$work/quenlor.exe" "$tests_dir/app/quenlor.exe"
+stage=$build_dir/stage/Quenlor
+check "quenlor.exe built in another folder has the same bytes" \
+    cmp "$work/quenlor.exe" "$stage/quenlor.exe"
+make_installer "$work/again-setup.exe" >/dev/null 2>&1
+check "the installer made again has the same bytes" cmp "$work/again-setup.exe" "$installer"
+make_zip "$work/again.zip" >/dev/null
+check "the zip made again has the same bytes" cmp "$work/again.zip" "$portable_zip"
+
+# --- 4. The user's own desktop -------------------------------------------------------------------
+user_desktop_files >"$work/desktop-after"
+diff "$work/desktop-before" "$work/desktop-after" || true
+check "the user's desktop menus and icons are as before" \
+    cmp -s "$work/desktop-before" "$work/desktop-after"
 
 echo "Windows under Wine: $failures failed"
 [ "$failures" = 0 ]
