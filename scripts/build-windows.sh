@@ -287,7 +287,8 @@ make_installer() {
     # Apparent sizes: the blocks a file system gives vary from one build to the next.
     size_kb=$(du -s --apparent-size --block-size=1K "$stage" | cut -f1)
     copyright=$(sed -n 's/^QUENLOR_LEGAL_COPYRIGHT:INTERNAL=//p' "$build_dir/release/CMakeCache.txt")
-    makensis -V2 -DVERSION="$(version)" -DOUTFILE="$out" -DFILES="$lists" \
+    # makensis reads its arguments in the locale's character set: the copyright sign needs UTF-8.
+    LC_ALL=C.UTF-8 makensis -V2 -DVERSION="$(version)" -DOUTFILE="$out" -DFILES="$lists" \
         -DICON="$build_dir/release/app/quenlor.ico" -DSIZE_KB="$size_kb" \
         -DPANEL="$lists/panel.bmp" -DCOPYRIGHT="$copyright" \
         "$source_dir/packaging/windows/quenlor.nsi"
