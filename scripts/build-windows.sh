@@ -207,6 +207,13 @@ cross_configure() {
     local dir=$1
     shift
     local flags="-O2 -DNDEBUG -ffile-prefix-map=$source_dir=. -ffile-prefix-map=$dir=build"
+    # rcc writes SOURCE_DATE_EPOCH into the resources, and a build does not run it again when
+    # only that changes: a build made at another commit starts afresh.
+    if [ "$(cat "$dir/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+        rm -rf "$dir"
+        mkdir -p "$dir"
+        echo "$SOURCE_DATE_EPOCH" >"$dir/source-date-epoch"
+    fi
     cmake -S "$source_dir" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="$flags" \

@@ -18,9 +18,10 @@
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-bash "$source_dir/scripts/build-windows.sh"
 # shellcheck source=build-windows.sh
 source "$source_dir/scripts/build-windows.sh"
+# The build and the checks below take one SOURCE_DATE_EPOCH, which the line above exports.
+bash "$source_dir/scripts/build-windows.sh"
 # shellcheck source=virtual-display.sh
 source "$source_dir/scripts/virtual-display.sh"
 
@@ -102,6 +103,9 @@ run_suites() {
 start=$(date +%s)
 # The suites' output goes to a log; check's own verdict stays on the console.
 check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" run_suites
+# Kept for a look at what failed.
+mkdir -p "$build_dir/logs"
+cp "$work/ctest.log" "$build_dir/logs/suites-under-wine.log"
 grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
 echo "suites took $(($(date +%s) - start)) s"
@@ -207,21 +211,33 @@ wait_for_window_named() {
     return 1
 }
 
-# Waits at most 60 s for the window's welcome or finish page: its left-hand side, 164 x 314 at
-# 96 DPI, showing the picture given (within a small mean error, as Windows may stretch it by a
-# pixel); says how far it lies from the picture and from NSIS's own.
-wait_for_panel() {
-    local window=$1 panel=$2 ours=1 generic
-    for _ in $(seq 120); do
-        import -window "$window" -crop 164x314+0+0 +repage "$work/panel-seen.png" 2>/dev/null || true
-        ours=$(compare -metric RMSE "$panel" "$work/panel-seen.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-        awk -v e="$ours" 'BEGIN { exit !(e < 0.05) }' && break
-        sleep 0.5
+# The least mean error between the left-hand side of a window's welcome or finish page and the
+# picture given, over the heights the page may give it: 193 dialog units, 314 pixels at 96 DPI
+# on Windows, fewer with Wine's own faces. Usage: panel_error WINDOW PICTURE
+panel_error() {
+    local height error best=1
+    import -window "$1" "$work/page.png" 2>/dev/null || { echo 1; return; }
+    for height in $(seq 250 330); do
+        error=$(convert "$work/page.png" -crop "164x$height+0+0" +repage \
+            \( "$2" -resize "164x$height!" \) -metric RMSE -compare -format '%[distortion]' \
+            info: 2>/dev/null)
+        if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then best=$error; fi
     done
-    generic=$(compare -metric RMSE /usr/share/nsis/Contrib/Graphics/Wizard/win.bmp \
-        "$work/panel-seen.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    echo "$best"
+}
+
+# Waits at most 60 s for the window's page to show the picture given, within a small mean error
+# (the page stretches it to its height); says how far it lies from it and from NSIS's own.
+wait_for_panel() {
+    local window=$1 panel=$2 ours generic
+    for _ in $(seq 12); do
+        ours=$(panel_error "$window" "$panel")
+        awk -v e="$ours" 'BEGIN { exit !(e < 0.03) }' && break
+        sleep 2
+    done
+    generic=$(panel_error "$window" /usr/share/nsis/Contrib/Graphics/Wizard/win.bmp)
     echo "the page's side: mean error $ours from Quenlor's picture, $generic from NSIS's"
-    awk -v e="$ours" 'BEGIN { exit !(e < 0.05) }'
+    awk -v e="$ours" 'BEGIN { exit !(e < 0.03) }'
 }
 
 say "Walking the five windows"
