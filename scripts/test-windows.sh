@@ -82,6 +82,11 @@ cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
 new_prefix suites-ru_RU ru_RU.UTF-8
 new_prefix suites
 export QUENLOR_WINE_PREFIX=$WINEPREFIX
+# Each prefix's server stays up while the suites run: a suite started just as the server ends,
+# its last program gone, would fail to start at all.
+for prefix in "$WINEPREFIX" "$WINEPREFIX-ru_RU"; do
+    WINEPREFIX=$prefix wineserver -p
+done
 # The suites find Qt and the compiler's libraries on WINEPATH, the offscreen platform among
 # Qt's plugins, and on that platform the shipped faces in QT_QPA_FONTDIR.
 runtime_dirs=$(for dll in libstdc++-6.dll libwinpthread-1.dll libssp-0.dll; do
@@ -110,7 +115,9 @@ grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
 echo "suites took $(($(date +%s) - start)) s"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
-wineserver -k 2>/dev/null || true
+for prefix in "$WINEPREFIX" "$WINEPREFIX-ru_RU"; do
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+done
 
 # --- 2. Install, the five windows, the session's end, uninstall -----------------------------
 # What a prefix holds: its files, and its registry without the times Wine writes into it.
@@ -152,7 +159,9 @@ program=$work/quenlor-under-wine
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$program_dir/quenlor.exe" >"$program"
 chmod +x "$program"
 
-# The windows' pictures against the README's, which scripts/screenshot.sh took on Linux. Both
+qt_version=$(host_qt_version)
+# The windows' pictures against the README's (on Debian 13, the Linux test's pictures of that
+# release), which scripts/screenshot.sh took on Linux. Both
 # come from the same code, faces and style, both drawn by FreeType, and match to the pixel but
 # for the headings in Fantasque Sans Mono: Qt on Windows spaces a face's lines by its Windows
 # metrics (usWinAscent, usWinDescent), taller for that face, so a heading lies higher in its
@@ -160,25 +169,39 @@ chmod +x "$program"
 # pixel may differ; inside, none may once the heading is moved back by that much. (The text
 # cursor in Form1's focused Text1 blinks, so its column is left out, as in the Linux test.)
 compare_with_readme() {
-    local shots=$1 form expected seen box shift outside inside ok=0 x y w h
+    local shots=$1 form expected seen box shift outside inside ok=0 x y w h rows references
+    # Each release's pictures, as the Linux test takes them (tests/screenshots_test.sh).
+    case $(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}") in
+    bookworm) references=$source_dir/docs ;;
+    *) references=$source_dir/tests/screenshots/$(. /etc/os-release && echo "$VERSION_CODENAME") ;;
+    esac
     for form in form1 form2 form3 form4 form5; do
-        expected=$source_dir/docs/$form.png
+        expected=$references/$form.png
         seen=$shots/$form.png
+        # Places below the title bar, which is openbox's: 20 rows in the references, 18 for
+        # Wine's windows on Debian 13.
         case $form in
-        form1) box="87x82+474+50" shift=2 ;;
-        form2) box="285x18+171+48" shift=1 ;;
-        form3) box="49x14+81+31" shift=1 ;;
-        form4) box="117x20+39+38" shift=1 ;;
+        form1) box="87x82+474+30" shift=2 ;;
+        form2) box="285x18+171+28" shift=1 ;;
+        form3) box="49x14+81+11" shift=1 ;;
+        form4) box="117x20+39+18" shift=1 ;;
         form5) box="0x0+0+0" shift=0 ;;
         esac
-        if [ ! -f "$seen" ] ||
-            [ "$(identify -format %wx%h "$seen")" != "$(identify -format %wx%h "$expected")" ]; then
-            echo "FAIL: $form: no picture of the size of docs/$form.png"
+        # Qt 6.8 spaces the lines as Linux does (measured: no pixel differs).
+        [ "${qt_version%.*}" != 6.8 ] || shift=0
+        rows=$(($(identify -format %h "$expected") - 20))
+        if [ ! -f "$seen" ] || [ "$(identify -format %w "$seen")" != "$(identify -format %w "$expected")" ] ||
+            [ "$(identify -format %h "$seen")" -lt "$rows" ]; then
+            echo "FAIL: $form: no picture of the width of ${expected#"$source_dir/"}"
             ok=1
             continue
         fi
+        convert "$expected" -gravity South -crop "x$rows+0+0" +repage "$work/expected.png"
+        convert "$seen" -gravity South -crop "x$rows+0+0" +repage "$work/seen.png"
+        expected=$work/expected.png
+        seen=$work/seen.png
         IFS='x+' read -r w h x y <<<"$box"
-        local hide="rectangle 36,77 36,88"
+        local hide="rectangle 36,57 36,68"
         [ "$w" -gt 0 ] && hide="$hide rectangle $x,$y $((x + w - 1)),$((y + h - 1))"
         convert "$expected" -fill black -draw "$hide" "$work/expected-outside.png"
         convert "$seen" -fill black -draw "$hide" "$work/seen-outside.png"
