@@ -82,11 +82,6 @@ cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
 new_prefix suites-ru_RU ru_RU.UTF-8
 new_prefix suites
 export QUENLOR_WINE_PREFIX=$WINEPREFIX
-# Each prefix's server stays up while the suites run: a suite started just as the server ends,
-# its last program gone, would fail to start at all.
-for prefix in "$WINEPREFIX" "$WINEPREFIX-ru_RU"; do
-    WINEPREFIX=$prefix wineserver -p
-done
 # The suites find Qt and the compiler's libraries on WINEPATH, the offscreen platform among
 # Qt's plugins, and on that platform the shipped faces in QT_QPA_FONTDIR.
 runtime_dirs=$(for dll in libstdc++-6.dll libwinpthread-1.dll libssp-0.dll; do
@@ -115,9 +110,7 @@ grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
 echo "suites took $(($(date +%s) - start)) s"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
-for prefix in "$WINEPREFIX" "$WINEPREFIX-ru_RU"; do
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-done
+wineserver -k 2>/dev/null || true
 
 # --- 2. Install, the five windows, the session's end, uninstall -----------------------------
 # What a prefix holds: its files, and its registry without the times Wine writes into it.
