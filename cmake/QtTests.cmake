@@ -15,6 +15,9 @@ function(quenlor_qt_test name)
     quenlor_qt_test_run(${name} ${name} ${run_options} ENVIRONMENT ${arg_ENVIRONMENT})
 endfunction()
 
+# A suite run under an emulator (Wine) on a loaded machine takes several times as long.
+set(QUENLOR_TEST_TIMEOUT_FACTOR 1 CACHE STRING "What the suites' time limits are multiplied by")
+
 # quenlor_qt_test_run(NAME PROGRAM [TIMEOUT seconds] [ENVIRONMENT VAR=value...]) runs a suite
 # built above as the test NAME, so that one suite can run under several settings.
 function(quenlor_qt_test_run name program)
@@ -22,6 +25,7 @@ function(quenlor_qt_test_run name program)
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 60)
     endif()
+    math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * ${QUENLOR_TEST_TIMEOUT_FACTOR}")
     add_test(NAME ${name} COMMAND ${program})
     set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${arg_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${environment}")

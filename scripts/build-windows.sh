@@ -16,17 +16,46 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cache_dir=${XDG_CACHE_HOME:-$HOME/.cache}/quenlor-windows
 build_dir=$source_dir/build/windows
 jobs=${QUENLOR_WINDOWS_JOBS:-8}
+# Two builds of the same tree give the same files: every time written into them is the last
+# commit's (rcc's, the zip's, the installer's), unless the caller sets one.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null ||
+        stat -c %Y "$source_dir/CMakeLists.txt")
+fi
+export SOURCE_DATE_EPOCH
 
 # shellcheck source=debian-packages.sh
 source "$source_dir/scripts/debian-packages.sh"
 
 say() { printf '== %s\n' "$*"; }
+stop() {
+    printf 'build-windows.sh: %s\n' "$*" >&2
+    exit 1
+}
+
+# The releases and Qt versions whose Qt this script has built for Windows: Qt's configure
+# options and Debian's source package differ from one to the next, so any other stops it at
+# once rather than after a long build.
+supported_releases="12 13"
+supported_qt_versions="6.4 6.8"
+
+check_release() {
+    local id version
+    id=$(. /etc/os-release && echo "${ID:-}")
+    version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    if [ "$id" != debian ] || [[ " $supported_releases " != *" $version "* ]]; then
+        stop "this is $(. /etc/os-release && echo "${PRETTY_NAME:-an unknown system}");" \
+            "the Windows build is made on Debian ${supported_releases// / or }"
+    fi
+}
 
 install_packages() {
     local packages=(
         # The cross compiler, its threads variant with std::thread, and Windows' resource compiler.
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
         cmake ninja-build perl python3 dpkg-dev
+        # The host compiler, for the picture renderer that runs during the build.
+        g++
         # The host Qt: its tools (moc, rcc, uic) drive the Windows build, and the build-time
         # picture renderer runs with it.
         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
@@ -37,12 +66,38 @@ install_packages() {
         qt6-translations-l10n
         # The faces that ship with the program, with their licences.
         fonts-liberation fonts-fantasque-sans
-        # The icon file, the installer, the zip.
-        icoutils nsis zip unzip
+        # The icon file, the installer and its pages' picture, the zip.
+        icoutils nsis imagemagick zip unzip
         # The source of GoogleTest, built for Windows with the test suites.
         googletest
     )
     install_missing_packages "${packages[@]}"
+    check_tools
+}
+
+# What the build runs, checked before the long Qt build: each tool, and the Qt version.
+check_tools() {
+    local tool missing=()
+    for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres \
+        x86_64-w64-mingw32-strip g++ cmake ninja perl python3 dpkg-source dpkg-architecture \
+        apt-get icotool makensis convert zip unzip; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] || stop "missing tools: ${missing[*]}"
+    local qt
+    qt=$(host_qt_version)
+    [[ " $supported_qt_versions " == *" ${qt%.*} "* ]] ||
+        stop "the host Qt is $qt; this script builds Qt ${supported_qt_versions// / or } for Windows"
+    [ -f "$(qt_copyright)" ] || stop "no copyright file of Qt's libraries at $(qt_copyright)"
+}
+
+# Debian's copyright file of Qt's libraries: that of the package holding libQt6Core, whose
+# name differs by release (libqt6core6, libqt6core6t64).
+qt_copyright() {
+    local package
+    package=$(dpkg-query -S "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libQt6Core.so.6" \
+        2>/dev/null | cut -d: -f1)
+    echo "/usr/share/doc/${package:-libqt6core6}/copyright"
 }
 
 # apt-get source needs deb-src entries. They are made from the machine's own deb entries (its
@@ -149,14 +204,24 @@ build_host_tools() {
 
 # cross_configure BUILD_DIR [CMAKE_OPTION...]: a build of the tree for Windows, optimised as the
 # Linux builds are (-O2: GCC 12's -O3 warns of overlapping copies inside std::string that cannot
-# happen).
+# happen), with no build folder's path in what it writes.
 cross_configure() {
     local dir=$1
     shift
+    local flags="-O2 -DNDEBUG -ffile-prefix-map=$source_dir=. -ffile-prefix-map=$dir=build"
+    # rcc writes SOURCE_DATE_EPOCH into the resources, and a build does not run it again when
+    # only that changes: a build made at another commit starts afresh.
+    if [ "$(cat "$dir/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+        rm -rf "$dir"
+        mkdir -p "$dir"
+        echo "$SOURCE_DATE_EPOCH" >"$dir/source-date-epoch"
+    fi
     cmake -S "$source_dir" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="$flags" \
         -DQUENLOR_WERROR=ON -DQUENLOR_BUILD_BENCH=OFF \
-        -DQUENLOR_HOST_RENDER_PICTURE="$render_picture" "$@" >/dev/null
+        -DQUENLOR_HOST_RENDER_PICTURE="$render_picture" -DQUENLOR_QT_COPYRIGHT="$(qt_copyright)" \
+        "$@" >/dev/null
 }
 
 build_program() {
@@ -168,6 +233,16 @@ build_program() {
     cmake --install "$build_dir/release" --prefix "$stage" --strip >/dev/null
     # Qt's libraries come with their symbol tables; the program needs none of them.
     find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+    # The installer and the zip keep each file's time, and the zip its mode, whatever the
+    # builder's umask.
+    chmod -R u=rwX,go=rX "$stage"
+    find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    local resources
+    resources=$(python3 "$source_dir/packaging/windows/check-exe-resources.py" \
+        "$stage/quenlor.exe" "$source_dir/debian/copyright") || {
+        echo "$resources"
+        stop "quenlor.exe lacks what Windows reads from it"
+    }
 }
 
 version() { sed -n 's/^project(Quenlor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt"; }
@@ -194,16 +269,37 @@ write_file_lists() {
     done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | sort -r)
 }
 
+# The picture of the installer's welcome and finish pages, 164 x 314 as NSIS wants it: the
+# program's icon and its name on the colours of the icon, above the conversion window's picture.
+make_panel() {
+    local out=$1 work=$build_dir/installer
+    QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$render_picture" "$source_dir/assets/conversion.svg" \
+        144 113 1 "$work/panel-conversion.png"
+    convert -size 164x314 gradient:'#000080-#e0e0e0' \
+        "$source_dir/packaging/icons/org.quenlor.quenlor-128.png" -geometry +18+28 -composite \
+        -font /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf -pointsize 24 \
+        -fill white -annotate +30+190 Quenlor \
+        "$work/panel-conversion.png" -geometry +10+195 -composite \
+        -alpha off -type TrueColor "BMP3:$out"
+    # The installer keeps its time, as of every file it unpacks.
+    touch -d "@$SOURCE_DATE_EPOCH" "$out"
+}
+
 make_installer() {
     local out=$1
     say "Making the installer $(basename "$out")"
     local lists=$build_dir/installer
     mkdir -p "$lists"
     write_file_lists "$lists/install-files.nsh" "$lists/remove-files.nsh"
-    local size_kb
-    size_kb=$(du -sk "$stage" | cut -f1)
-    makensis -V2 -DVERSION="$(version)" -DOUTFILE="$out" -DFILES="$lists" \
+    make_panel "$lists/panel.bmp"
+    local size_kb copyright
+    # Apparent sizes: the blocks a file system gives vary from one build to the next.
+    size_kb=$(du -s --apparent-size --block-size=1K "$stage" | cut -f1)
+    copyright=$(sed -n 's/^QUENLOR_LEGAL_COPYRIGHT:INTERNAL=//p' "$build_dir/release/CMakeCache.txt")
+    # makensis reads its arguments in the locale's character set: the copyright sign needs UTF-8.
+    LC_ALL=C.UTF-8 makensis -V2 -DVERSION="$(version)" -DOUTFILE="$out" -DFILES="$lists" \
         -DICON="$build_dir/release/app/quenlor.ico" -DSIZE_KB="$size_kb" \
+        -DPANEL="$lists/panel.bmp" -DCOPYRIGHT="$copyright" \
         "$source_dir/packaging/windows/quenlor.nsi"
 }
 
@@ -211,7 +307,8 @@ make_zip() {
     local out=$1
     say "Making the portable zip $(basename "$out")"
     rm -f "$out"
-    (cd "$build_dir/stage" && zip -q -r -9 -X "$out" Quenlor)
+    # In one order whatever the file system's, with times in UTC (a zip's are local).
+    (cd "$build_dir/stage" && find Quenlor | LC_ALL=C sort | TZ=UTC zip -q -9 -X -@ "$out")
 }
 
 # scripts/test-windows.sh takes the steps above from here.
@@ -219,12 +316,14 @@ if [ "${BASH_SOURCE[0]}" != "$0" ]; then
     return 0
 fi
 
+check_release
 install_packages
+# The host part first: a fault there shows at once, not after the Qt build.
+build_host_tools
 build_qt
 if [ "${1:-}" = --qt-only ]; then
     exit 0
 fi
-build_host_tools
 build_program
 mkdir -p "$dist"
 make_installer "$installer"

@@ -24,9 +24,25 @@ start_virtual_display
 start_window_manager
 start_program
 
+# Waits until the window's picture stays the same for a while, however long a slow build (the
+# sanitizer's) or a loaded machine takes to draw it; fails after 15 s of changes.
+# Usage: wait_until_still WINDOW [PICTURE_MD5], the latter the picture seen last.
+wait_until_still() {
+    local before now=${2:-}
+    [ -n "$now" ] || now=$(import -window "$1" rgb:- | md5sum)
+    for _ in $(seq 50); do
+        sleep 0.3
+        before=$now
+        now=$(import -window "$1" rgb:- | md5sum)
+        [ "$now" != "$before" ] || return 0
+    done
+    fail "the window $1 did not stop changing"
+}
+
 # Saves the window with its frame once its first paint is done.
 shoot() {
     sleep 0.5
+    wait_until_still "$1"
     import -frame -window "$1" "$output/$2.png"
     echo "$output/$2.png"
 }
@@ -42,19 +58,13 @@ click_and_wait() {
     local before now
     before=$(import -window "$1" rgb:- | md5sum)
     click "$@"
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         now=$(import -window "$1" rgb:- | md5sum)
         [ "$now" = "$before" ] || break
         sleep 0.1
     done
     [ "$now" != "$before" ] || fail "the window $1 did not change after a click at $2,$3"
-    for _ in $(seq 50); do
-        sleep 0.3
-        before=$now
-        now=$(import -window "$1" rgb:- | md5sum)
-        [ "$now" != "$before" ] || return 0
-    done
-    fail "the window $1 did not stop changing after a click at $2,$3"
+    wait_until_still "$1" "$now"
 }
 
 form1=$(wait_for_window "$form1_title")

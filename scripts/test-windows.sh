@@ -8,15 +8,20 @@
 #     README's (docs/form*.png) within a tolerance, checks that an installer and an uninstaller
 #     run while it is open change nothing, ends it by the session's end, uninstalls it, and
 #     checks that no file or registry key is left but for Wine's own bookkeeping;
-#  3. runs the portable zip from a folder of its own and checks that it writes nothing.
+#     installs it again and uninstalls it through the uninstaller's pages, its last page left open
+#     10 s, and checks that nothing is left, the uninstaller's copy in the temporary folder too;
+#  3. runs the portable zip from a folder of its own and checks that it writes nothing;
+#  4. checks that the user's own desktop menus and icons are as before: the prefixes write nothing
+#     outside themselves.
 # Wine is not Windows: what this shows and what it cannot, the README says.
 #   bash scripts/test-windows.sh
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-bash "$source_dir/scripts/build-windows.sh"
 # shellcheck source=build-windows.sh
 source "$source_dir/scripts/build-windows.sh"
+# The build and the checks below take one SOURCE_DATE_EPOCH, which the line above exports.
+bash "$source_dir/scripts/build-windows.sh"
 # shellcheck source=virtual-display.sh
 source "$source_dir/scripts/virtual-display.sh"
 
@@ -44,7 +49,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's menu builder (winemenubuilder.exe) would copy every shortcut and icon of a prefix into
+# the user's own desktop menus; the prefixes are scratch, so it is off.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# What of the user's desktop Wine could write to: menus, their entries and icons, file types.
+user_desktop_files() {
+    local data=${XDG_DATA_HOME:-$HOME/.local/share} config=${XDG_CONFIG_HOME:-$HOME/.config}
+    # Those that do not exist are left out.
+    find "$data/applications" "$data/desktop-directories" "$data/icons" "$data/mime" \
+        "$config/menus" "$HOME/Desktop" -printf '%p %s %T@\n' 2>/dev/null | sort || true
+}
+user_desktop_files >"$work/desktop-before"
 
 # Makes a fresh prefix in the scratch folder, as a Windows installation of the locale given
 # (C.UTF-8 unless given): Wine takes its regional settings from the locale it is made in.
@@ -57,7 +73,8 @@ new_prefix() {
 # --- 1. The suites --------------------------------------------------------------------------
 say "Building the suites for Windows"
 tests_dir=$build_dir/tests
-cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON \
+# Under Wine, on a machine that other builds keep busy, a suite takes several times as long.
+cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON -DQUENLOR_TEST_TIMEOUT_FACTOR=5 \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/scripts/wine-emulator-windows.sh"
 cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
 # The suites run in a prefix made in the C locale and, those run in ru_RU, in one made in ru_RU:
@@ -86,6 +103,9 @@ run_suites() {
 start=$(date +%s)
 # The suites' output goes to a log; check's own verdict stays on the console.
 check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" run_suites
+# Kept for a look at what failed.
+mkdir -p "$build_dir/logs"
+cp "$work/ctest.log" "$build_dir/logs/suites-under-wine.log"
 grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
 echo "suites took $(($(date +%s) - start)) s"
@@ -132,7 +152,9 @@ program=$work/quenlor-under-wine
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$program_dir/quenlor.exe" >"$program"
 chmod +x "$program"
 
-# The windows' pictures against the README's, which scripts/screenshot.sh took on Linux. Both
+qt_version=$(host_qt_version)
+# The windows' pictures against the README's (on Debian 13, the Linux test's pictures of that
+# release), which scripts/screenshot.sh took on Linux. Both
 # come from the same code, faces and style, both drawn by FreeType, and match to the pixel but
 # for the headings in Fantasque Sans Mono: Qt on Windows spaces a face's lines by its Windows
 # metrics (usWinAscent, usWinDescent), taller for that face, so a heading lies higher in its
@@ -140,25 +162,39 @@ chmod +x "$program"
 # pixel may differ; inside, none may once the heading is moved back by that much. (The text
 # cursor in Form1's focused Text1 blinks, so its column is left out, as in the Linux test.)
 compare_with_readme() {
-    local shots=$1 form expected seen box shift outside inside ok=0 x y w h
+    local shots=$1 form expected seen box shift outside inside ok=0 x y w h rows references
+    # Each release's pictures, as the Linux test takes them (tests/screenshots_test.sh).
+    case $(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}") in
+    bookworm) references=$source_dir/docs ;;
+    *) references=$source_dir/tests/screenshots/$(. /etc/os-release && echo "$VERSION_CODENAME") ;;
+    esac
     for form in form1 form2 form3 form4 form5; do
-        expected=$source_dir/docs/$form.png
+        expected=$references/$form.png
         seen=$shots/$form.png
+        # Places below the title bar, which is openbox's: 20 rows in the references, 18 for
+        # Wine's windows on Debian 13.
         case $form in
-        form1) box="87x82+474+50" shift=2 ;;
-        form2) box="285x18+171+48" shift=1 ;;
-        form3) box="49x14+81+31" shift=1 ;;
-        form4) box="117x20+39+38" shift=1 ;;
+        form1) box="87x82+474+30" shift=2 ;;
+        form2) box="285x18+171+28" shift=1 ;;
+        form3) box="49x14+81+11" shift=1 ;;
+        form4) box="117x20+39+18" shift=1 ;;
         form5) box="0x0+0+0" shift=0 ;;
         esac
-        if [ ! -f "$seen" ] ||
-            [ "$(identify -format %wx%h "$seen")" != "$(identify -format %wx%h "$expected")" ]; then
-            echo "FAIL: $form: no picture of the size of docs/$form.png"
+        # Qt 6.8 spaces the lines as Linux does (measured: no pixel differs).
+        [ "${qt_version%.*}" != 6.8 ] || shift=0
+        rows=$(($(identify -format %h "$expected") - 20))
+        if [ ! -f "$seen" ] || [ "$(identify -format %w "$seen")" != "$(identify -format %w "$expected")" ] ||
+            [ "$(identify -format %h "$seen")" -lt "$rows" ]; then
+            echo "FAIL: $form: no picture of the width of ${expected#"$source_dir/"}"
             ok=1
             continue
         fi
+        convert "$expected" -gravity South -crop "x$rows+0+0" +repage "$work/expected.png"
+        convert "$seen" -gravity South -crop "x$rows+0+0" +repage "$work/seen.png"
+        expected=$work/expected.png
+        seen=$work/seen.png
         IFS='x+' read -r w h x y <<<"$box"
-        local hide="rectangle 36,77 36,88"
+        local hide="rectangle 36,57 36,68"
         [ "$w" -gt 0 ] && hide="$hide rectangle $x,$y $((x + w - 1)),$((y + h - 1))"
         convert "$expected" -fill black -draw "$hide" "$work/expected-outside.png"
         convert "$seen" -fill black -draw "$hide" "$work/seen-outside.png"
@@ -177,7 +213,48 @@ compare_with_readme() {
     return "$ok"
 }
 
-wait_for_prefix() { wineserver --wait; }
+# Waits for every process of the prefix to end, at most 5 minutes.
+wait_for_prefix() { timeout 300 wineserver --wait; }
+
+# Prints the id of a shown window whose title holds the text, once there is one; fails after 60 s.
+wait_for_window_named() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -z "$id" ] || { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# The least mean error between the left-hand side of a window's welcome or finish page and the
+# picture given, over the heights the page may give it: 193 dialog units, 314 pixels at 96 DPI
+# on Windows, fewer with Wine's own faces. Usage: panel_error WINDOW PICTURE
+panel_error() {
+    local height error best=1
+    import -window "$1" "$work/page.png" 2>/dev/null || { echo 1; return; }
+    for height in $(seq 250 330); do
+        error=$(convert "$work/page.png" -crop "164x$height+0+0" +repage \
+            \( "$2" -resize "164x$height!" \) -metric RMSE -compare -format '%[distortion]' \
+            info: 2>/dev/null)
+        if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then best=$error; fi
+    done
+    echo "$best"
+}
+
+# Waits at most 60 s for the window's page to show the picture given, within a small mean error
+# (the page stretches it to its height); says how far it lies from it and from NSIS's own.
+wait_for_panel() {
+    local window=$1 panel=$2 ours generic
+    for _ in $(seq 12); do
+        ours=$(panel_error "$window" "$panel")
+        awk -v e="$ours" 'BEGIN { exit !(e < 0.03) }' && break
+        sleep 2
+    done
+    generic=$(panel_error "$window" /usr/share/nsis/Contrib/Graphics/Wizard/win.bmp)
+    echo "the page's side: mean error $ours from Quenlor's picture, $generic from NSIS's"
+    awk -v e="$ours" 'BEGIN { exit !(e < 0.03) }'
+}
 
 say "Walking the five windows"
 stop_window_manager
@@ -236,6 +313,32 @@ left=$(changes "$work/before" "$work/after")
 [ -z "$left" ] || printf 'left behind:\n%s\n' "$left"
 check "the uninstall left nothing but Wine's bookkeeping" test -z "$left"
 
+say "Installing again, and uninstalling through the uninstaller's pages"
+check "the second silent install ends with 0" wine "$installer" /S
+wait_for_prefix
+start_virtual_display
+start_window_manager
+# The uninstaller that the user starts: it starts its copy in the temporary folder and ends.
+wine "$program_dir/uninstall.exe" >/dev/null 2>&1
+uninstaller=$(wait_for_window_named 'Quenlor') || echo "FAIL: no uninstaller window"
+xdotool windowactivate --sync "$uninstaller" key Return # "Удалить"
+for _ in $(seq 600); do [ -e "$program_dir/quenlor.exe" ] || break; sleep 0.1; done
+check "the uninstaller's pages removed the program" test ! -e "$program_dir/quenlor.exe"
+# The last page, once drawn, in Quenlor's picture; left open 10 s, then closed ("Готово").
+check "the uninstaller's last page shows Quenlor's picture" \
+    wait_for_panel "$uninstaller" "$build_dir/installer/panel.bmp"
+sleep 10
+xdotool windowactivate --sync "$uninstaller" key Return
+wait_for_prefix
+stop_window_manager
+stop_virtual_display
+snapshot "$work/after-pages"
+left=$(changes "$work/before" "$work/after-pages")
+[ -z "$left" ] || printf 'left behind:\n%s\n' "$left"
+check "the uninstall through its pages left nothing but Wine's bookkeeping" test -z "$left"
+check "nor its copy in the temporary folder" \
+    test -z "$(find "$WINEPREFIX/drive_c/users" -path '*/Temp/*' -iname '~nsu*')"
+
 # --- 3. The portable zip ---------------------------------------------------------------------
 say "Running the portable zip from a folder of its own"
 stop_window_manager
@@ -260,6 +363,24 @@ left=$(changes "$work/portable-before" "$work/portable-after")
 [ -z "$left" ] || printf 'written:\n%s\n' "$left"
 check "the portable program wrote nothing in the prefix" test -z "$left"
 check "nor in its own folder" cmp -s "$work/stick-before" "$work/stick-after"
+
+# --- 5. The same bytes once more ---------------------------------------------------------------
+say "Making quenlor.exe, the installer and the zip once more"
+# The suites' build of the program, in another folder, stripped as the program's folder is.
+x86_64-w64-mingw32-strip -o "$work/quenlor.exe" "$tests_dir/app/quenlor.exe"
+stage=$build_dir/stage/Quenlor
+check "quenlor.exe built in another folder has the same bytes" \
+    cmp "$work/quenlor.exe" "$stage/quenlor.exe"
+make_installer "$work/again-setup.exe" >/dev/null 2>&1
+check "the installer made again has the same bytes" cmp "$work/again-setup.exe" "$installer"
+make_zip "$work/again.zip" >/dev/null
+check "the zip made again has the same bytes" cmp "$work/again.zip" "$portable_zip"
+
+# --- 4. The user's own desktop -------------------------------------------------------------------
+user_desktop_files >"$work/desktop-after"
+diff "$work/desktop-before" "$work/desktop-after" || true
+check "the user's desktop menus and icons are as before" \
+    cmp -s "$work/desktop-before" "$work/desktop-after"
 
 echo "Windows under Wine: $failures failed"
 [ "$failures" = 0 ]

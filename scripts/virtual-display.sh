@@ -83,10 +83,11 @@ stop_virtual_display() {
     stop_background virtual_display_pid
 }
 
-# Prints the id of the window with this exact title once it is mapped; fails after 15 s.
+# Prints the id of the window with this exact title once it is mapped; fails after 60 s, which
+# a loaded machine, or Wine on one, may need.
 wait_for_window() {
     local title=$1 id
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         id=$(xwininfo -name "$title" 2>/dev/null | awk '/Window id:/ {print $4}')
         if [ -n "$id" ] && xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
             echo "$id"
@@ -116,10 +117,10 @@ stop_window_manager() {
 }
 
 # Prints the id of the open input box of the self-check once it is on screen and is not the one
-# given; fails after 10 s.
+# given; fails after 60 s.
 wait_for_box() {
     local previous=${1:-} id
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         id=$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | head -n1 || true)
         if [ -n "$id" ] && [ "$id" != "$previous" ]; then
             echo "$id"

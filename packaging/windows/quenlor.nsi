@@ -4,6 +4,8 @@
 ;   FILES     the folder of install-files.nsh and remove-files.nsh, the lists of the program's
 ;             files that the installer installs and the uninstaller removes
 ;   ICON      the program's icon
+;   PANEL     the picture of the welcome and finish pages, a 164 x 314 BMP
+;   COPYRIGHT the program's copyright line
 ;   SIZE_KB   the program's size on disk, for "Apps and features"
 ;
 ; It installs for the user who runs it, without administrator rights, into
@@ -17,6 +19,7 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !include MUI2.nsh
+!include FileFunc.nsh
 
 !define PRODUCT "Quenlor"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenlor"
@@ -30,18 +33,22 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PANEL}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${PANEL}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quenlor.exe"
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Russian"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "Quenlor project team"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "Quenlor project team"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка ${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
@@ -101,12 +108,29 @@ Section "Uninstall"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ; Their parent, should this install have made it (a new profile may not have it).
     DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
-    ; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove
-    ; while it runs, and a user may not schedule a removal at the next start: a hidden command
-    ; removes it once it has ended.
+SectionEnd
+
+; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove while
+; it runs, and a user may not schedule a removal at the next start. So the copy that NSIS starts
+; starts itself once more under a hidden command that waits for it to end, however long its last
+; page stays open, and then removes the copy's folder. The paths reach the command through the
+; environment, expanded only once the command line is parsed, so that no character in them
+; (& ^ % ...) can change the command.
+Function un.onInit
     StrCmp $EXEDIR $INSTDIR done
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/WATCHED" $R1
+    IfErrors 0 done
+    System::Call 'kernel32::SetEnvironmentVariable(t "QUENLOR_UNINSTALLER", t "$EXEPATH")'
+    System::Call 'kernel32::SetEnvironmentVariable(t "QUENLOR_FOLDER", t "$INSTDIR")'
+    System::Call 'kernel32::SetEnvironmentVariable(t "QUENLOR_UNINSTALLER_FOLDER", t "$EXEDIR")'
+    StrCpy $R2 ""
+    IfSilent 0 +2
+    StrCpy $R2 "/S "
     ; Started in the temporary folder, so that it does not hold the copy's folder as its own.
     SetOutPath "$TEMP"
-    ExecShell "" "$SYSDIR\cmd.exe" '/c choice /t 3 /d y /n >nul & rmdir /s /q "$EXEDIR"' SW_HIDE
+    ExecShell "" "$SYSDIR\cmd.exe" '/v:on /c start "" /wait "!QUENLOR_UNINSTALLER!" $R2/WATCHED _?=!QUENLOR_FOLDER!& rmdir /s /q "!QUENLOR_UNINSTALLER_FOLDER!"' SW_HIDE
+    Quit
     done:
-SectionEnd
+FunctionEnd
