@@ -1,5 +1,7 @@
 #include "tests/support/ConversionPanels.h"
 
+#include "core/Angles.h"
+#include "core/Conversions.h"
 #include "tests/support/WindowTesting.h"
 
 #include <algorithm>
@@ -11,12 +13,12 @@ const std::vector<ConversionPanel>& conversionPanels() {
         {"Text1",
          "List1",
          {"Metr", "Dy", "Calibr", "Ar", "Kossa", "Yard", "Mile", "Cabelt", "Ry"},
-         lengthResults},
-        {"Text3", "List3", {"Kilo", "Gram", "Lot", "Funt", "Unc", "Karat"}, massResults},
-        {"Text4", "List4", {"km4", "ms", "uz"}, speedResults},
-        {"Text2", "List2", {"Cel", "Fahr"}, temperatureResults},
-        {"Text5", "sinco", {"sino"}, angleFunctionResults},
-        {"Text6", "arco", {"arc"}, inverseAngleFunctionResults},
+         resultsOf<convertLength>},
+        {"Text3", "List3", {"Kilo", "Gram", "Lot", "Funt", "Unc", "Karat"}, resultsOf<convertMass>},
+        {"Text4", "List4", {"km4", "ms", "uz"}, resultsOf<convertSpeed>},
+        {"Text2", "List2", {"Cel", "Fahr"}, resultsOf<convertTemperature>},
+        {"Text5", "sinco", {"sino"}, resultsOf<computeAngleFunction>},
+        {"Text6", "arco", {"arc"}, resultsOf<computeInverseAngleFunction>},
     };
     return panels;
 }

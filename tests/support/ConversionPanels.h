@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/PanelComputation.h"
 #include "forms/SystemNumberLocale.h"
-#include "ui/PanelResults.h"
 
 #include <QString>
 #include <QStringList>
