@@ -8,7 +8,7 @@
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "tests/support/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 

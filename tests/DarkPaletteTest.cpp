@@ -5,7 +5,7 @@
 // their own, are as light as the forms and read as well: one light program on a dark desktop.
 
 #include "forms/ResultLabel.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "tests/support/TextContrast.h"
 #include "tests/support/WindowTesting.h"
 

@@ -4,7 +4,7 @@
 
 #include "forms/FormStyle.h"
 #include "forms/ResultLabel.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // every control can be reached; back on the large screen it is as before. A box taken to the
 // small screen is put back on its available area.
 
-#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tests/support/RandomDialogs.h"
 
-#include "selfcheck/QuizScoring.h"
+#include "selfcheck/quiz/QuizScoring.h"
 #include "tests/support/HostileTexts.h"
 #include "testsupport/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "selfcheck/QtSelfCheckDialogs.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
 
 #include "forms/Announcement.h"
 #include "forms/FormPalette.h"

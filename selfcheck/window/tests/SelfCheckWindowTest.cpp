@@ -1,11 +1,11 @@
-#include "selfcheck/SelfCheckWindow.h"
+#include "selfcheck/window/SelfCheckWindow.h"
 
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
 #include "forms/Twips.h"
-#include "selfcheck/QuizScoring.h"
-#include "selfcheck/tests/ScriptedDialogs.h"
-#include "selfcheck/tests/SelfCheckMenu.h"
+#include "selfcheck/quiz/QuizScoring.h"
+#include "selfcheck/window/tests/ScriptedDialogs.h"
+#include "selfcheck/window/tests/SelfCheckMenu.h"
 #include "testsupport/TestSupport.h"
 
 #include <QApplication>

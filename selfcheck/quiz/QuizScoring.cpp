@@ -1,4 +1,4 @@
-#include "selfcheck/QuizScoring.h"
+#include "selfcheck/quiz/QuizScoring.h"
 
 #include "core/NumberText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/NumberLocale.h"
-#include "selfcheck/QuizBank.h"
+#include "selfcheck/quiz/QuizBank.h"
 
 #include <cstdint>
 #include <functional>

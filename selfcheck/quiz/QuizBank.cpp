@@ -1,4 +1,4 @@
-#include "selfcheck/QuizBank.h"
+#include "selfcheck/quiz/QuizBank.h"
 
 #include "core/Blanks.h"
 

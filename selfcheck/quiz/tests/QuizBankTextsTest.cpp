@@ -2,7 +2,7 @@
 // in the order they are asked. Written out here apart from the bank itself, so that a changed
 // number or word in either shows.
 
-#include "selfcheck/QuizBank.h"
+#include "selfcheck/quiz/QuizBank.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>

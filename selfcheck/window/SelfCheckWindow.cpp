@@ -1,8 +1,8 @@
-#include "selfcheck/SelfCheckWindow.h"
+#include "selfcheck/window/SelfCheckWindow.h"
 
 #include "forms/AfterFirstPaint.h"
 #include "forms/FormStyle.h"
-#include "selfcheck/QuizScoring.h"
+#include "selfcheck/quiz/QuizScoring.h"
 
 #include <QLabel>
 #include <QPushButton>

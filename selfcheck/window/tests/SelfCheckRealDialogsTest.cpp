@@ -1,8 +1,8 @@
 #include "forms/SystemNumberLocale.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
-#include "selfcheck/QuizBank.h"
-#include "selfcheck/SelfCheckWindow.h"
-#include "selfcheck/tests/SelfCheckMenu.h"
+#include "selfcheck/quiz/QuizBank.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "selfcheck/window/SelfCheckWindow.h"
+#include "selfcheck/window/tests/SelfCheckMenu.h"
 #include "testsupport/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selfcheck/SelfCheckDialogs.h"
+#include "selfcheck/window/SelfCheckDialogs.h"
 
 #include <QLabel>
 #include <QStringList>
