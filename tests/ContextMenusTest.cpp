@@ -9,7 +9,7 @@
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 
 #include "forms/ResultLabel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
-#include "tests/support/TextContrast.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/TextContrast.h"
+#include "testing/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,12 +2,12 @@
 // what the user could put there, and every list shows what the core gives for that text, in a
 // result form, without a crash or a freeze.
 
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/HostileTexts.h"
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/ResultTextForm.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/ConversionPanels.h"
+#include "testing/HostileTexts.h"
+#include "testing/OffscreenWarnings.h"
+#include "testing/ResultTextForm.h"
+#include "testing/UserInput.h"
+#include "testing/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QLineEdit>

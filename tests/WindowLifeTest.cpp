@@ -1,11 +1,11 @@
 // Windows shown, used and closed through their frame again and again: each close destroys its
 // window and leaves no top-level widget behind; under LeakSanitizer, no memory either.
 
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/RandomDialogs.h"
-#include "tests/support/StrayWidgets.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/OffscreenWarnings.h"
+#include "testing/RandomDialogs.h"
+#include "testing/StrayWidgets.h"
+#include "testing/UserInput.h"
+#include "testing/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

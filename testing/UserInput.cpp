@@ -1,4 +1,4 @@
-#include "tests/support/UserInput.h"
+#include "testing/UserInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

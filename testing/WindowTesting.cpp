@@ -1,4 +1,4 @@
-#include "tests/support/WindowTesting.h"
+#include "testing/WindowTesting.h"
 
 #include "forms/SystemNumberLocale.h"
 

@@ -1,4 +1,4 @@
-#include "testsupport/TestSupport.h"
+#include "testing/TestSupport.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/RandomDialogs.h"
+#include "testing/RandomDialogs.h"
 #include "ui/Navigator.h"
 
 #include <QPointer>

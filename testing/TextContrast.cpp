@@ -1,4 +1,4 @@
-#include "tests/support/TextContrast.h"
+#include "testing/TextContrast.h"
 
 #include <QAbstractButton>
 #include <QImage>

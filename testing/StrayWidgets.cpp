@@ -1,4 +1,4 @@
-#include "tests/support/StrayWidgets.h"
+#include "testing/StrayWidgets.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "tests/support/HostileTexts.h"
+#include "testing/HostileTexts.h"
 
-#include "tests/support/UserInput.h"
+#include "testing/UserInput.h"
 
 namespace quenlor::testing {
 

@@ -1,8 +1,8 @@
 #include "forms/PickList.h"
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/RandomUser.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/ConversionPanels.h"
+#include "testing/RandomUser.h"
+#include "testing/UserInput.h"
+#include "testing/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

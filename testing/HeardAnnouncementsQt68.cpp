@@ -1,4 +1,4 @@
-#include "tests/support/HeardAnnouncements.h"
+#include "testing/HeardAnnouncements.h"
 
 #include <QAccessible>
 

@@ -1,7 +1,7 @@
-#include "tests/support/RandomUser.h"
+#include "testing/RandomUser.h"
 
-#include "tests/support/HostileTexts.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/HostileTexts.h"
+#include "testing/WindowTesting.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "tests/support/OffscreenWarnings.h"
+#include "testing/OffscreenWarnings.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport/TestSupport.h"
+#include "testing/TestSupport.h"
 
 #include <QListWidget>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "tests/support/RandomDialogs.h"
+#include "testing/RandomDialogs.h"
 
 #include "selfcheck/quiz/QuizScoring.h"
-#include "tests/support/HostileTexts.h"
-#include "testsupport/TestSupport.h"
+#include "testing/HostileTexts.h"
+#include "testing/TestSupport.h"
 
 #include <QApplication>
 #include <QCloseEvent>

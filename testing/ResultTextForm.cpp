@@ -1,4 +1,4 @@
-#include "tests/support/ResultTextForm.h"
+#include "testing/ResultTextForm.h"
 
 #include "forms/SystemNumberLocale.h"
 

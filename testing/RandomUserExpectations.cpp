@@ -1,10 +1,10 @@
 #include "forms/PickList.h"
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/RandomUser.h"
-#include "tests/support/ResultTextForm.h"
-#include "tests/support/StrayWidgets.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/ConversionPanels.h"
+#include "testing/RandomUser.h"
+#include "testing/ResultTextForm.h"
+#include "testing/StrayWidgets.h"
+#include "testing/UserInput.h"
+#include "testing/WindowTesting.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "tests/support/ConversionPanels.h"
+#include "testing/ConversionPanels.h"
 
 #include "core/Angles.h"
 #include "core/Conversions.h"
-#include "tests/support/WindowTesting.h"
+#include "testing/WindowTesting.h"
 
 #include <algorithm>
 
