@@ -1,5 +1,7 @@
 #include "testing/StrayWidgets.h"
 
+#include "testing/WindowTesting.h"
+
 #include <QApplication>
 
 namespace quenlor::testing {

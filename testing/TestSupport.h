@@ -1,17 +1,16 @@
 #pragma once
 
 // What the window tests of every folder do to controls: find them, click list rows, retype text
-// boxes. Qt only, so that the tests of any layer can use it.
+// boxes. Qt and the forms only, so that the tests of any layer can use it. A bank's or table's
+// text is read as the program reads it (fromUtf8).
+
+#include "forms/Utf8.h"
 
 #include <QListWidget>
 #include <QString>
 #include <QWidget>
-#include <string_view>
 
 namespace quenlor::testing {
-
-// A UTF-8 text of the program's tables as a QString.
-QString fromUtf8(std::string_view text);
 
 // A control of a window by its name; fails the test when the window lacks it.
 template <typename Control> Control* control(const QWidget* window, const QString& name) {

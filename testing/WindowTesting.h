@@ -16,6 +16,10 @@
 
 namespace quenlor::testing {
 
+// The five windows, in their order.
+inline constexpr std::array<Form, formCount> everyForm = {Form::Conversion, Form::Constants,
+                                                          Form::Help, Form::SelfCheck, Form::About};
+
 // Each window's object name, in the order of the windows.
 inline constexpr std::array<const char*, formCount> formNames = {"Form1", "Form2", "Form3", "Form4",
                                                                  "Form5"};

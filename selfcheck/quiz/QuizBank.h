@@ -18,10 +18,9 @@ struct QuizQuestion {
 // The twelve problems in the order they are asked. Gravity problems take g as 10 m/s².
 extern const std::array<QuizQuestion, 12> quizQuestions;
 
-// The expected text, as the pupil may write it: blanks, tabs and no-break spaces around the
-// answer are ignored,
-// and where the locale's decimal separator is not "." it may stand for the expected text's
-// decimal point. Nothing else is read as a number: the rest is an exact comparison.
+// The expected text, as the pupil may write it: blanks, tabs and no-break spaces around the answer
+// are ignored, and where the locale's decimal separator is not "." it may stand for the expected
+// text's decimal point. Nothing else is read as a number: the rest is an exact comparison.
 //   answerMatches(question 10 ("0.4"), " 0,4\t", {",", "\u00A0"}) -> true   (as in ru_RU)
 //   answerMatches(question 10 ("0.4"), "0,4", pointLocale) -> false           (as in en_US)
 //   answerMatches(question 10 ("0.4"), "0.4", {",", "\u00A0"}) -> true

@@ -2,6 +2,7 @@
 
 #include "forms/AfterFirstPaint.h"
 #include "forms/FormStyle.h"
+#include "forms/Utf8.h"
 #include "selfcheck/quiz/QuizScoring.h"
 
 #include <QLabel>
@@ -42,10 +43,6 @@ constexpr ButtonRow startButtonRow = {"Command1", {600, 2520, 1575, 495}, "На�
 constexpr ButtonRow showFormulasButtonRow = {
     "Command2", {5160, 2520, 1575, 495}, "Показать формулы"};
 constexpr ButtonRow hideFormulasButtonRow = {"Command3", {5160, 2520, 1575, 495}, "Спрятать"};
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace quenlor {
-using testing::fromUtf8;
 namespace {
 
 // How the user leaves one input box: TypeGiven types the run's own text for that question.

@@ -26,7 +26,6 @@ Q_DECLARE_METATYPE(quenlor::TwipsRect)
 
 namespace quenlor {
 using testing::control;
-using testing::fromUtf8;
 namespace {
 
 // In the order of their numbers, which is the order the sheet shows and hides them in.
