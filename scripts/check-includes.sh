@@ -17,12 +17,12 @@ declare -A may_use=(
     [selfcheck/quiz/tests]="selfcheck/quiz core"
     [forms]="core"
     [selfcheck/window]="selfcheck/quiz forms core"
-    [selfcheck/window/tests]="selfcheck/window selfcheck/quiz forms core testing"
+    [selfcheck/window/tests]="selfcheck/window selfcheck/quiz forms core tests/helpers"
     [ui]="selfcheck/window selfcheck/quiz forms core"
     [app]="ui selfcheck/window selfcheck/quiz forms core"
-    [app/tests]="app ui selfcheck/window selfcheck/quiz forms core testing"
-    [testing]="ui selfcheck/window selfcheck/quiz forms core"
-    [tests]="app ui selfcheck/window selfcheck/quiz forms core testing"
+    [app/tests]="app ui selfcheck/window selfcheck/quiz forms core tests/helpers"
+    [tests/helpers]="ui selfcheck/window selfcheck/quiz forms core"
+    [tests]="app ui selfcheck/window selfcheck/quiz forms core tests/helpers"
     [fuzz]="core"
     [bench]="core"
     [bench/startup]=""
@@ -31,7 +31,7 @@ declare -A may_use=(
 
 folder_of() {
     case $1 in
-    */tests/* | bench/startup/*) dirname "$1" ;;
+    */tests/* | tests/helpers/* | bench/startup/*) dirname "$1" ;;
     selfcheck/*) echo "${1%/*}" ;;
     *) echo "${1%%/*}" ;;
     esac

@@ -9,7 +9,7 @@
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "ui/ConversionWindow.h"
 
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QLineEdit>
 #include <memory>

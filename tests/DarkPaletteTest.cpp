@@ -6,8 +6,8 @@
 
 #include "forms/ResultLabel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
-#include "testing/TextContrast.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/TextContrast.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>

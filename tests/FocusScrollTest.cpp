@@ -4,9 +4,9 @@
 // the angle strip's; the first text box too when Tab comes round to it from the bottom.
 
 #include "forms/ResultLabel.h"
-#include "testing/ConversionPanels.h"
-#include "testing/OffscreenWarnings.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -7,7 +7,7 @@
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
 #include "forms/PickList.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // what the user could put there, and every list shows what the core gives for that text, in a
 // result form, without a crash or a freeze.
 
-#include "testing/ConversionPanels.h"
-#include "testing/HostileTexts.h"
-#include "testing/OffscreenWarnings.h"
-#include "testing/ResultTextForm.h"
-#include "testing/UserInput.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/HostileTexts.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/ResultTextForm.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QLineEdit>

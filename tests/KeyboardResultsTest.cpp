@@ -4,8 +4,8 @@
 // results as a two-column table, and nothing before the first pick.
 
 #include "forms/PickList.h"
-#include "testing/OffscreenWarnings.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QAccessible>

@@ -5,10 +5,10 @@
 // a new value, so labels left from an earlier pick show as wrong.
 
 #include "forms/PickList.h"
-#include "testing/ConversionPanels.h"
-#include "testing/OffscreenWarnings.h"
-#include "testing/UserInput.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The five windows as single instances and the moves between them.
 
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

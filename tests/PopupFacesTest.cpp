@@ -5,7 +5,7 @@
 #include "forms/FormStyle.h"
 #include "forms/ResultLabel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

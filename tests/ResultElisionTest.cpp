@@ -5,9 +5,9 @@
 // at QT_SCALE_FACTOR=2.
 
 #include "forms/ResultLabel.h"
-#include "testing/ConversionPanels.h"
-#include "testing/OffscreenWarnings.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QAccessible>
 #include <QClipboard>

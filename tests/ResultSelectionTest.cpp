@@ -4,7 +4,7 @@
 
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

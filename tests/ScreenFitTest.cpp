@@ -6,7 +6,7 @@
 // small screen is put back on its available area.
 
 #include "selfcheck/window/QtSelfCheckDialogs.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // Windows shown, used and closed through their frame again and again: each close destroys its
 // window and leaves no top-level widget behind; under LeakSanitizer, no memory either.
 
-#include "testing/OffscreenWarnings.h"
-#include "testing/RandomDialogs.h"
-#include "testing/StrayWidgets.h"
-#include "testing/UserInput.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/RandomDialogs.h"
+#include "tests/helpers/StrayWidgets.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

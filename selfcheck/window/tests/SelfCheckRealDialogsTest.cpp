@@ -3,7 +3,7 @@
 #include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "selfcheck/window/SelfCheckWindow.h"
 #include "selfcheck/window/tests/SelfCheckMenu.h"
-#include "testing/TestSupport.h"
+#include "tests/helpers/TestSupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

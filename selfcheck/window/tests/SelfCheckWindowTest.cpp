@@ -6,7 +6,7 @@
 #include "selfcheck/quiz/QuizScoring.h"
 #include "selfcheck/window/tests/ScriptedDialogs.h"
 #include "selfcheck/window/tests/SelfCheckMenu.h"
-#include "testing/TestSupport.h"
+#include "tests/helpers/TestSupport.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "testing/ResultTextForm.h"
+#include "tests/helpers/ResultTextForm.h"
 
 #include "forms/SystemNumberLocale.h"
 

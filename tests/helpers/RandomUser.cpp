@@ -1,7 +1,7 @@
-#include "testing/RandomUser.h"
+#include "tests/helpers/RandomUser.h"
 
-#include "testing/HostileTexts.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/HostileTexts.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 

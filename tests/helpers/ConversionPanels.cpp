@@ -1,8 +1,8 @@
-#include "testing/ConversionPanels.h"
+#include "tests/helpers/ConversionPanels.h"
 
 #include "core/Angles.h"
 #include "core/Conversions.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // ended; the tests move or grow it by setting its reservation anew.
 // Usage: dock_panel top|bottom|left|right THICKNESS
 
-#include "testing/XcbAtom.h"
+#include "tests/helpers/XcbAtom.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "testing/TextContrast.h"
+#include "tests/helpers/TextContrast.h"
 
 #include <QAbstractButton>
 #include <QImage>

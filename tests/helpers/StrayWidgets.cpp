@@ -1,6 +1,6 @@
-#include "testing/StrayWidgets.h"
+#include "tests/helpers/StrayWidgets.h"
 
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "testing/UserInput.h"
+#include "tests/helpers/UserInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

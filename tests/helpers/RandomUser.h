@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/RandomDialogs.h"
+#include "tests/helpers/RandomDialogs.h"
 #include "ui/Navigator.h"
 
 #include <QPointer>

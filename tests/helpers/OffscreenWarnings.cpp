@@ -1,4 +1,4 @@
-#include "testing/OffscreenWarnings.h"
+#include "tests/helpers/OffscreenWarnings.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 // screen has been closed. Prints what it checked; any failure ends it with 1.
 
 #include "forms/Twips.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QMenuBar>

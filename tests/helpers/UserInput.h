@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/TestSupport.h"
+#include "tests/helpers/TestSupport.h"
 
 #include <QListWidget>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "testing/HostileTexts.h"
+#include "tests/helpers/HostileTexts.h"
 
-#include "testing/UserInput.h"
+#include "tests/helpers/UserInput.h"
 
 namespace quenlor::testing {
 

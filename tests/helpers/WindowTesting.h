@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Twips.h"
-#include "testing/TestSupport.h"
+#include "tests/helpers/TestSupport.h"
 #include "ui/ConversionWindow.h"
 #include "ui/Navigator.h"
 

@@ -1,4 +1,4 @@
-#include "testing/HeardAnnouncements.h"
+#include "tests/helpers/HeardAnnouncements.h"
 
 #include <QAccessible>
 

@@ -1,10 +1,10 @@
 #include "forms/PickList.h"
-#include "testing/ConversionPanels.h"
-#include "testing/RandomUser.h"
-#include "testing/ResultTextForm.h"
-#include "testing/StrayWidgets.h"
-#include "testing/UserInput.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/RandomUser.h"
+#include "tests/helpers/ResultTextForm.h"
+#include "tests/helpers/StrayWidgets.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "forms/PickList.h"
-#include "testing/ConversionPanels.h"
-#include "testing/RandomUser.h"
-#include "testing/UserInput.h"
-#include "testing/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/RandomUser.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -2,7 +2,7 @@
 // smoke test runs without a window manager, so it sends the request itself. Requests for several
 // windows go out in one flush, as when the desktop closes all windows at once.
 
-#include "testing/XcbAtom.h"
+#include "tests/helpers/XcbAtom.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "testing/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include "forms/SystemNumberLocale.h"
 

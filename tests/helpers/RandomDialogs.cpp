@@ -1,8 +1,8 @@
-#include "testing/RandomDialogs.h"
+#include "tests/helpers/RandomDialogs.h"
 
 #include "selfcheck/quiz/QuizScoring.h"
-#include "testing/HostileTexts.h"
-#include "testing/TestSupport.h"
+#include "tests/helpers/HostileTexts.h"
+#include "tests/helpers/TestSupport.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "testing/TestSupport.h"
+#include "tests/helpers/TestSupport.h"
 
 #include <QTest>
 
