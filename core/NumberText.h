@@ -10,12 +10,11 @@
 
 namespace quenlor {
 
-// Lenient reader used on every typed value: blanks, tabs, line feeds and the no-break spaces
-// U+00A0 and U+202F are dropped, the minus sign U+2212 reads as "-", then the
-// longest leading run of the form [+-]digits[.digits][(E|e)[+-]digits] is read. Its decimal
-// mark is "." or the locale's decimal separator, whichever comes first; the other one, like a
-// second mark, ends the number. No digit grouping is read. No number gives 0; overflow gives an
-// infinity, underflow a signed zero.
+// Lenient reader used on every typed value: blanks, tabs, line feeds and the no-break spaces U+00A0
+// and U+202F are dropped, the minus sign U+2212 reads as "-", then the longest leading run of the
+// form [+-]digits[.digits][(E|e)[+-]digits] is read. Its decimal mark is "." or the locale's
+// decimal separator, whichever comes first; the other one, like a second mark, ends the number. No
+// digit grouping is read. No number gives 0; overflow gives an infinity, underflow a signed zero.
 //   leadingNumber("2,5", {",", "\u00A0"}) -> 2.5     (as in ru_RU; de_DE's {",", "."} reads alike)
 //   leadingNumber("2.5", {",", "\u00A0"}) -> 2.5
 //   leadingNumber("1,2,3", {",", "\u00A0"}) -> 1.2

@@ -17,8 +17,10 @@
 
 namespace quenlor {
 
-ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results)
-    : QObject(list), list(list), results(std::move(results)) {
+ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results,
+                         PanelComputation computation, NumberLocale locale)
+    : QObject(list), textBox_(textBox), list(list), results(std::move(results)),
+      computation_(computation), locale_(std::move(locale)) {
     setObjectName(list->objectName() + QStringLiteral("Panel"));
     connect(textBox, &QLineEdit::returnPressed, list, &PickList::clickSelected);
     new TextBoxMenu(textBox);
@@ -29,9 +31,25 @@ ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultL
     for (const ResultLabel* result : this->results) {
         showWithFocus(list, {result, result->captionLabel()});
     }
+    connect(list, &PickList::picked, this, &ResultPanel::showResults);
     // After the results of the pick are in their labels.
     connect(list, &PickList::picked, this,
             [this](int row) { announce(this->list, [this, row] { return spokenResults(row); }); });
+}
+
+void ResultPanel::showResults(int row) const {
+    const ResultTexts texts =
+        computation_(static_cast<std::int16_t>(row), textBox_->text(), locale_);
+    if (!texts) {
+        return;
+    }
+    if (texts->size() != static_cast<qsizetype>(results.size())) {
+        qFatal("%s has %zu result labels for %lld results", qPrintable(list->objectName()),
+               results.size(), static_cast<long long>(texts->size()));
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        results[i]->setText((*texts)[static_cast<qsizetype>(i)]);
+    }
 }
 
 QString ResultPanel::resultTable() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/NumberLocale.h"
+#include "forms/PanelComputation.h"
+
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -13,8 +16,9 @@ namespace quenlor {
 class PickList;
 class ResultLabel;
 
-// What the keyboard and the list's context menu do with a panel: its text box, its list and the
-// result labels the list fills. Enter in the text box is a click on the list's selected entry.
+// One panel of results: its text box, its list and the result labels the list fills. At every
+// pick of the list it computes the results of the text box's current text and puts them into the
+// labels. Enter in the text box is a click on the list's selected entry.
 // Ctrl+C in the list, or "Копировать результаты" from its context menu (by the mouse, the menu
 // key or Shift+F10), copies the panel's results, one line per result, its caption and its value
 // separated by a tab, in the order shown: a two-column table for a spreadsheet or a word
@@ -25,7 +29,10 @@ class ResultPanel : public QObject {
     Q_OBJECT
 
 public:
-    ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results);
+    // Ends the program at a pick whose computation gives other than as many texts as there are
+    // labels.
+    ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultLabel*> results,
+                PanelComputation computation, NumberLocale locale);
 
     // The lines copied, empty while a result has no value.
     QString resultTable() const;
@@ -39,11 +46,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showResults(int row) const;
     void openMenu(const QContextMenuEvent& request);
     QRect currentEntry() const;
 
+    const QLineEdit* const textBox_;
     PickList* const list;
     const std::vector<ResultLabel*> results;
+    const PanelComputation computation_;
+    const NumberLocale locale_;
     QPointer<QMenu> menu;
 };
 

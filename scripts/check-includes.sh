@@ -8,18 +8,21 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 # What each folder may include besides itself. A tests/ folder inside a layer is the layer's own
-# tests: it may use what the layer uses, and the layer.
+# tests: it may use what the layer uses, and the layer. The self-check is two layers, a folder
+# each: its bank and scoring on the core, its window on the forms.
 declare -A may_use=(
     [core]=""
     [core/tests]="core"
+    [selfcheck/quiz]="core"
+    [selfcheck/quiz/tests]="selfcheck/quiz core"
     [forms]="core"
-    [selfcheck]="forms core"
-    [testsupport]=""
-    [selfcheck/tests]="selfcheck forms core testsupport"
-    [ui]="selfcheck forms core"
-    [app]="ui selfcheck forms core"
-    [app/tests]="app ui selfcheck forms core testsupport"
-    [tests]="app ui selfcheck forms core testsupport"
+    [selfcheck/window]="selfcheck/quiz forms core"
+    [selfcheck/window/tests]="selfcheck/window selfcheck/quiz forms core tests/helpers"
+    [ui]="selfcheck/window selfcheck/quiz forms core"
+    [app]="ui selfcheck/window selfcheck/quiz forms core"
+    [app/tests]="app ui selfcheck/window selfcheck/quiz forms core tests/helpers"
+    [tests/helpers]="ui selfcheck/window selfcheck/quiz forms core"
+    [tests]="app ui selfcheck/window selfcheck/quiz forms core tests/helpers"
     [fuzz]="core"
     [bench]="core"
     [bench/startup]=""
@@ -28,7 +31,8 @@ declare -A may_use=(
 
 folder_of() {
     case $1 in
-    */tests/* | bench/startup/*) dirname "$1" ;;
+    */tests/* | tests/helpers/* | bench/startup/*) dirname "$1" ;;
+    selfcheck/*) echo "${1%/*}" ;;
     *) echo "${1%%/*}" ;;
     esac
 }

@@ -4,7 +4,7 @@
 // the focus frame when it is a list.
 
 #include "forms/FormWindow.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/Navigator.h"
 
 #include <QAccessible>

@@ -4,8 +4,8 @@
 // Typing alone tells nothing. The expected texts are the design's values, in the C locale.
 
 #include "forms/PickList.h"
-#include "tests/support/HeardAnnouncements.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/HeardAnnouncements.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QAccessible>

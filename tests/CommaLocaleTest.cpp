@@ -2,8 +2,8 @@
 // locale the window is given, and a value typed with that comma reads as the number it shows.
 
 #include "forms/SystemNumberLocale.h"
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 #include "ui/WindowCommands.h"
 

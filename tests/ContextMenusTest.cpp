@@ -8,8 +8,8 @@
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/support/WindowTesting.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "ui/ConversionWindow.h"
 
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QLineEdit>
 #include <memory>

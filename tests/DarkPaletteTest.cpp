@@ -1,13 +1,13 @@
-// Under a dark desktop palette every text of the five windows still reads at the contrast WCAG
-// asks of normal text, against the ground the window draws it on; the self-check's boxes, a
-// result's context menu, a list's and a text box's context menu, the menus Qt makes itself (the
-// answer box's, a scroll bar's) and a shortened result's tooltip, windows of
-// their own, are as light as the forms and read as well: one light program on a dark desktop.
+// Under a dark desktop palette every text of the five windows still reads at the contrast WCAG asks
+// of normal text, against the ground the window draws it on; the self-check's boxes, a result's
+// context menu, a list's and a text box's context menu, the menus Qt makes itself (the answer
+// box's, a scroll bar's) and a shortened result's tooltip, windows of their own, are as light as
+// the forms and read as well: one light program on a dark desktop.
 
 #include "forms/ResultLabel.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/support/TextContrast.h"
-#include "tests/support/WindowTesting.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/TextContrast.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>

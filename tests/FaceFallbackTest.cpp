@@ -3,7 +3,7 @@
 // which has every letter of it, rather than in a Latin-only face with borrowed letters.
 
 #include "forms/Fonts.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QFontInfo>
 #include <QRawFont>

@@ -2,7 +2,7 @@
 // labels that reach past their window's client area keep their own size.
 
 #include "forms/Twips.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

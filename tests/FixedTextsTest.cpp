@@ -3,7 +3,7 @@
 // entries in row order. The rows are written out here, apart from the windows' own tables, so
 // that a slip in either shows.
 
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 // the angle strip's; the first text box too when Tab comes round to it from the bottom.
 
 #include "forms/ResultLabel.h"
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QGuiApplication>
 #include <QHash>

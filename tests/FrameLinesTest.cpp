@@ -7,7 +7,7 @@
 #include "forms/FormPalette.h"
 #include "forms/FormStyle.h"
 #include "forms/PickList.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // At twice the scale (QT_SCALE_FACTOR=2) every window keeps its proportions and every text fits
 // its box: the five windows' labels and buttons, with the formula sheet shown.
 
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>

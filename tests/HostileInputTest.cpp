@@ -2,12 +2,12 @@
 // what the user could put there, and every list shows what the core gives for that text, in a
 // result form, without a crash or a freeze.
 
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/HostileTexts.h"
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/ResultTextForm.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/HostileTexts.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/ResultTextForm.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // be selected and copied.
 
 #include "forms/ResultLabel.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QAccessible>

@@ -4,8 +4,8 @@
 // results as a two-column table, and nothing before the first pick.
 
 #include "forms/PickList.h"
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QAccessible>

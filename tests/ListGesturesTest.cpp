@@ -5,10 +5,10 @@
 // a new value, so labels left from an earlier pick show as wrong.
 
 #include "forms/PickList.h"
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The five windows as single instances and the moves between them.
 
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // its handler has returned, no box is left open, and the program still converts and runs the
 // self-check. Run in the sanitizer build, a window destroyed under its handler is a use after free.
 
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

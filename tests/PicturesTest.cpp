@@ -4,7 +4,7 @@
 
 #include "forms/DeferredIconStyle.h"
 #include "forms/Picture.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "forms/FormStyle.h"
 #include "forms/ResultLabel.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/support/WindowTesting.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -3,8 +3,8 @@
 // last one goes: a menu, a box, a key's menu or a menu move for the closed window. A menu move in
 // flight between two windows does not end it.
 
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ProgramLife.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // label holds a result text, and no window is in a state it may not be in. A failing run prints
 // its seed: QUENLOR_RANDOM_USER_SEED=<seed> replays it.
 
-#include "tests/support/RandomUser.h"
+#include "tests/helpers/RandomUser.h"
 
-#include "tests/support/OffscreenWarnings.h"
+#include "tests/helpers/OffscreenWarnings.h"
 
 #include <QTest>
 

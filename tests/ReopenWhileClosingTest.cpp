@@ -2,7 +2,7 @@
 // command that asks for the window again before then, in the same batch of user events, must
 // still find it on screen afterwards, not see it vanish with the old one.
 
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QAction>
 #include <QPointer>

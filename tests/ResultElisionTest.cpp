@@ -5,9 +5,9 @@
 // at QT_SCALE_FACTOR=2.
 
 #include "forms/ResultLabel.h"
-#include "tests/support/ConversionPanels.h"
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/ConversionPanels.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
 #include <QApplication>

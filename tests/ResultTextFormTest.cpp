@@ -1,6 +1,6 @@
 // The form check that the hostile-input and random-user tests apply to every result label.
 
-#include "tests/support/ResultTextForm.h"
+#include "tests/helpers/ResultTextForm.h"
 
 #include <QTest>
 

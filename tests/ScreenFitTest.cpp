@@ -5,8 +5,8 @@
 // every control can be reached; back on the large screen it is as before. A box taken to the
 // small screen is put back on its available area.
 
-#include "selfcheck/QtSelfCheckDialogs.h"
-#include "tests/support/WindowTesting.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // each leaves ink outside.
 
 #include "forms/ResultLabel.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QGuiApplication>
 #include <QPainter>

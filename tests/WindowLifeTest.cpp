@@ -1,11 +1,11 @@
 // Windows shown, used and closed through their frame again and again: each close destroys its
 // window and leaves no top-level widget behind; under LeakSanitizer, no memory either.
 
-#include "tests/support/OffscreenWarnings.h"
-#include "tests/support/RandomDialogs.h"
-#include "tests/support/StrayWidgets.h"
-#include "tests/support/UserInput.h"
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/RandomDialogs.h"
+#include "tests/helpers/StrayWidgets.h"
+#include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // The rows are the design's own figures; their pixels are worked out here, 15 twips to a pixel
 // rounded to the nearest, so that a slip in the windows' rows or in their conversion shows.
 
-#include "tests/support/WindowTesting.h"
+#include "tests/helpers/WindowTesting.h"
 
 #include <QImage>
 #include <algorithm>

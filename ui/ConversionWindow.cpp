@@ -1,12 +1,13 @@
 #include "ui/ConversionWindow.h"
 
+#include "core/Angles.h"
+#include "core/Conversions.h"
 #include "forms/CaptionNames.h"
 #include "forms/FormStyle.h"
 #include "forms/PickList.h"
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
 #include "forms/ShownWithFocus.h"
-#include "ui/PanelResults.h"
 
 #include <QLineEdit>
 #include <vector>
@@ -48,7 +49,7 @@ std::vector<Panel> panels() {
           {{"Label9", {720, 3120, 1095, 255}, "Миль морских"}, {"Mile", {2040, 3120, 2055, 255}}},
           {{"Label10", {720, 3360, 1095, 255}, "Кабельтов"}, {"Cabelt", {2160, 3360, 2055, 255}}},
           {{"Label11", {720, 3600, 1095, 255}, "Ри морских"}, {"Ry", {2040, 3600, 2055, 255}}}},
-         lengthResults},
+         resultsOf<convertLength>},
         {{"Label15", {5040, 1560, 1695, 255}, "Масса"},
          {"Text3", {5040, 1800, 1695, 405}},
          {"List3", {6960, 1680, 1695, 645},
@@ -59,7 +60,7 @@ std::vector<Panel> panels() {
           {{"Label21", {5400, 3120, 855, 255}, "Фунт"}, {"Funt", {6600, 3120, 2055, 255}}},
           {{"Label17", {5400, 3360, 855, 255}, "Унция"}, {"Unc", {6600, 3360, 2055, 255}}},
           {{"Label16", {5400, 3600, 855, 255}, "Карат"}, {"Karat", {6720, 3600, 2055, 255}}}},
-         massResults},
+         resultsOf<convertMass>},
         {{"Label18", {480, 4200, 1695, 255}, "Скорость"},
          {"Text4", {480, 4440, 1695, 405}},
          {"List4", {2400, 4320, 1815, 645},
@@ -67,26 +68,26 @@ std::vector<Panel> panels() {
          {{{"Label24", {720, 5160, 975, 255}, "Км/ч"}, {"km4", {2040, 5160, 1935, 255}}},
           {{"Label23", {720, 5400, 975, 255}, "М/с"}, {"ms", {2040, 5400, 1935, 255}}},
           {{"Label22", {720, 5640, 975, 255}, "Узлов"}, {"uz", {2040, 5640, 1935, 255}}}},
-         speedResults},
+         resultsOf<convertSpeed>},
         {{"Label2", {5040, 4200, 1695, 375}, "Температура"},
          {"Text2", {5040, 4440, 1695, 375}},
          {"List2", {6960, 4440, 1695, 450},
           {"Цельсий", "Фаренгейт"}},
          {{{"Label12", {5400, 5160, 1095, 255}, "Цельсий"}, {"Cel", {6600, 5160, 2055, 255}}},
           {{"Label13", {5400, 5400, 1095, 255}, "Фаренгейт"}, {"Fahr", {6600, 5400, 2055, 255}}}},
-         temperatureResults},
+         resultsOf<convertTemperature>},
         {{"Label25", {480, 6480, 1815, 495}, "Угол в градусах"},
          {"Text5", {480, 6720, 1815, 405}},
          {"sinco", {2520, 6480, 1815, 645},
           {"Sin", "Cos", "Tg"}},
          {{{"Label26", {1440, 7320, 1095, 255}, "Результат:"}, {"sino", {2400, 7320, 1935, 255}}}},
-         angleFunctionResults},
+         resultsOf<computeAngleFunction>},
         {{"Label14", {5040, 6480, 1695, 255}, "Радианы"},
          {"Text6", {5040, 6720, 1695, 405}},
          {"arco", {6960, 6480, 1695, 645},
           {"Arcsin", "Arccos", "Arctg"}},
          {{{"Label27", {6000, 7320, 975, 255}, "Результат:"}, {"arc", {6960, 7320, 1695, 255}}}},
-         inverseAngleFunctionResults},
+         resultsOf<computeInverseAngleFunction>},
     };
 }
 // clang-format on
@@ -119,8 +120,7 @@ void addPanel(FormWindow& window, const Panel& panel, const NumberLocale& locale
     nameAfterCaption(title, {textBox, list});
     showWithFocus(textBox, {title});
     showWithFocus(list, {title});
-    new ResultPanel(textBox, list, results);
-    computeOnPick(list, textBox, std::move(results), panel.compute, locale);
+    new ResultPanel(textBox, list, std::move(results), panel.compute, locale);
 }
 
 } // namespace

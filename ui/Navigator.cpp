@@ -1,8 +1,8 @@
 #include "ui/Navigator.h"
 
 #include "forms/SystemNumberLocale.h"
-#include "selfcheck/QtSelfCheckDialogs.h"
-#include "selfcheck/SelfCheckWindow.h"
+#include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "selfcheck/window/SelfCheckWindow.h"
 #include "ui/AboutWindow.h"
 #include "ui/ConstantsWindow.h"
 #include "ui/ConversionWindow.h"

@@ -2,7 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "forms/FormWindow.h"
-#include "selfcheck/SelfCheckDialogs.h"
+#include "selfcheck/window/SelfCheckDialogs.h"
 #include "ui/WindowCommands.h"
 
 #include <QObject>

@@ -8,11 +8,9 @@ namespace quenlor {
 
 class FormWindow;
 
-// The five windows, each one instance for the life of the process.
+// The five windows, at most one instance of each at a time.
 enum class Form { Conversion, Constants, Help, SelfCheck, About };
 inline constexpr std::size_t formCount = 5;
-inline constexpr std::array<Form, formCount> everyForm = {Form::Conversion, Form::Constants,
-                                                          Form::Help, Form::SelfCheck, Form::About};
 
 constexpr std::size_t indexOf(Form form) {
     return static_cast<std::size_t>(form);

@@ -1,8 +1,7 @@
-// Starts the program and the floor program alternately, each with the first-paint probe
-// preloaded, and prints the medians of the time to the first paint and of the idle resident
-// memory, the program's ratios to the floor, and the timeline of the start: the median time of
-// each step the probe notes. The platform (QT_QPA_PLATFORM, DISPLAY) is the
-// caller's environment.
+// Starts the program and the floor program alternately, each with the first-paint probe preloaded,
+// and prints the medians of the time to the first paint and of the idle resident memory, the
+// program's ratios to the floor, and the timeline of the start: the median time of each step the
+// probe notes. The platform (QT_QPA_PLATFORM, DISPLAY) is the caller's environment.
 // Usage: quenlor_startup_bench PROBE PROGRAM WINDOW FLOOR [RUNS]
 
 #include <algorithm>

@@ -1,0 +1,36 @@
+#include "tests/helpers/HeardAnnouncements.h"
+
+#include <QAccessible>
+
+namespace quenlor::testing {
+namespace {
+
+HeardAnnouncements* listening = nullptr;
+
+} // namespace
+
+HeardAnnouncements::HeardAnnouncements() {
+    listening = this;
+    QAccessible::installUpdateHandler(&HeardAnnouncements::update);
+    QAccessible::setActive(true);
+}
+
+HeardAnnouncements::~HeardAnnouncements() {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::setActive(false);
+    listening = nullptr;
+}
+
+QStringList HeardAnnouncements::take() {
+    return std::exchange(heard, {});
+}
+
+void HeardAnnouncements::update(QAccessibleEvent* event) {
+    if (listening) {
+        if (const std::optional<QString> text = announcedText(event)) {
+            listening->heard << *text;
+        }
+    }
+}
+
+} // namespace quenlor::testing
