@@ -456,9 +456,10 @@ wait_until_still() {
 # blinks there within three seconds. Fails if the pictures differ otherwise than a text cursor does:
 # a thin, upright bar. Usage: text_cursor_box WINDOW
 text_cursor_box() {
-    local window=$1 first second box width height x y deadline
+    local window=$1 first second difference box width height x y deadline
     first=$(mktemp --suffix=.ppm)
     second=$(mktemp --suffix=.ppm)
+    difference=$(mktemp --suffix=.png)
     import -window "$window" "$first"
     # A cursor is shown and hidden every half of Qt's cursor flash time, a second by default.
     deadline=$(($(now_us) + 3000000))
@@ -466,14 +467,14 @@ text_cursor_box() {
         sleep 0.1
         import -window "$window" "$second"
         if ! cmp -s "$first" "$second"; then
-            # compare's status tells only that the pictures differ.
-            box=$({ compare "$first" "$second" -compose src -highlight-color white \
-                -lowlight-color black miff:- 2>/dev/null || true; } |
-                convert - -trim -format '%@' info:)
+            # White where they differ; compare's status tells only that they do.
+            compare -compose src -highlight-color white -lowlight-color black "$first" \
+                "$second" "$difference" 2>/dev/null || true
+            box=$(convert "$difference" -format '%@' info:)
             break
         fi
     done
-    rm -f "$first" "$second"
+    rm -f "$first" "$second" "$difference"
     [ -n "${box:-}" ] || return 0
     read -r width height x y < <(tr 'x+' '  ' <<<"$box")
     [ "$width" -le 3 ] && [ "$height" -ge 6 ] && [ "$height" -le 60 ] ||
