@@ -17,7 +17,8 @@ program_locale=ru_RU.UTF-8
 # times over (parallel tests, a package build beside them), start-up alone has taken more than 15 s.
 window_wait_seconds=60
 
-# Microseconds since the epoch, without a process; the separator is the locale's.
+# Microseconds since the epoch, without a process; EPOCHREALTIME writes the locale's decimal
+# separator.
 now_us() {
     echo "${EPOCHREALTIME//[.,]/}"
 }
@@ -453,8 +454,8 @@ wait_until_still() {
 
 # Prints the box of the text cursor blinking in the window, as "LEFT,TOP RIGHT,BOTTOM" for
 # ImageMagick's -draw rectangle, from two pictures of it a blink apart; nothing if no text cursor
-# blinks there within three seconds. Fails if the pictures differ otherwise than a text cursor does:
-# a thin, upright bar. Usage: text_cursor_box WINDOW
+# blinks there within three seconds. Fails if the pictures differ otherwise than a text cursor
+# does: a thin, upright bar. Usage: text_cursor_box WINDOW
 text_cursor_box() {
     local window=$1 first second difference box width height x y deadline
     first=$(mktemp --suffix=.ppm)

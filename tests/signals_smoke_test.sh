@@ -20,22 +20,17 @@ program_errors=$scratch_dir/stderr
 # A program that hangs in its signal handler ignores SIGTERM.
 program_stop_signal=KILL
 
-# Microseconds since the epoch, without a process.
-now() {
-    echo "${EPOCHREALTIME/./}"
-}
-
 # Fails unless the program ends with 0 within five seconds of START (from now) and its error
 # output holds no sanitizer report. Usage: expect_clean_end WHAT START
 expect_clean_end() {
     local what=$1 start=$2 status=0
     while kill -0 "$program_pid" 2>/dev/null; do
-        [ $(($(now) - start)) -lt 5000000 ] || fail "the program still runs 5 s after $what"
+        [ $(($(now_us) - start)) -lt 5000000 ] || fail "the program still runs 5 s after $what"
         sleep 0.05
     done
     wait "$program_pid" || status=$?
     program_pid=
-    echo "$what: ended with $status after $((($(now) - start) / 1000)) ms"
+    echo "$what: ended with $status after $((($(now_us) - start) / 1000)) ms"
     [ "$status" -eq 0 ] || fail "the program ended with $status after $what"
     ! grep -q 'Sanitizer\|runtime error' "$program_errors" || fail "a sanitizer report after $what"
 }
@@ -110,17 +105,17 @@ some_window_was_managed() {
 watch_client_list
 start_program_and_wait
 kill -s TERM "$program_pid"
-expect_clean_end "SIGTERM with the conversion window open" "$(now)"
+expect_clean_end "SIGTERM with the conversion window open" "$(now_us)"
 some_window_was_managed || fail "the client list never showed the conversion window"
 
 for window in "conversion window" "question box"; do
     for signals in TERM "TERM HUP"; do
         start_program
         open_window "$window"
-        start=$(now)
+        start=$(now_us)
         # shellcheck disable=SC2086 # one word per signal
         send_burst $signals
-        echo "1000 x $signals: $sent signals sent before the end, in $((($(now) - start) / 1000)) ms"
+        echo "1000 x $signals: $sent signals sent before the end, in $((($(now_us) - start) / 1000)) ms"
         expect_clean_end "1000 x $signals with the $window open" "$start"
     done
 done
@@ -134,12 +129,12 @@ for signal in TERM HUP; do
     for delay in 0 10 30 50 80; do
         start_program
         wait_until_caught
-        caught=$(now)
+        caught=$(now_us)
         printf -v seconds '0.%03d' "$delay"
         # The moment into start-up is what is tried: no condition to wait for.
         [ "$delay" -eq 0 ] || sleep "$seconds"
         kill -s "$signal" "$program_pid"
-        start=$(now)
+        start=$(now_us)
         echo "SIG$signal sent $(((start - caught) / 1000)) ms after start"
         expect_clean_end "SIG$signal $delay ms into start-up" "$start"
     done
@@ -154,7 +149,7 @@ for signal in TERM HUP; do
         kill -s STOP "$program_pid"
         if [ "$(threads_of_program)" -eq 1 ]; then before_application=1; fi
         kill -s "$signal" "$program_pid"
-        start=$(now)
+        start=$(now_us)
         kill -s CONT "$program_pid"
         expect_clean_end "SIG$signal before the application object (start $attempt)" "$start"
         if [ -n "$before_application" ]; then
