@@ -13,8 +13,9 @@ message_box_title="конец опроса"
 # The windows' texts are Russian, and numbers are written with its decimal comma.
 program_locale=ru_RU.UTF-8
 
-# How long a first window of the program may take to come on screen: on a machine loaded many
-# times over (parallel tests, a package build beside them), start-up alone has taken more than 15 s.
+# How long the display, the window manager or a window of the program may take to come: on a
+# machine loaded many times over (parallel tests, a package build beside them), the program's
+# start-up alone has taken more than 15 s.
 window_wait_seconds=60
 
 # Microseconds since the epoch, without a process; EPOCHREALTIME writes the locale's decimal
@@ -82,7 +83,7 @@ start_virtual_display() {
     # manager has connected would make it fail to start.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
     virtual_display_pid=$!
-    if ! poll_until 30 test -s "$number_file"; then
+    if ! poll_until "$window_wait_seconds" test -s "$number_file"; then
         rm -f "$number_file"
         echo "Xvfb did not start" >&2
         return 1
@@ -148,7 +149,7 @@ start_program_and_wait() {
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     window_manager_pid=$!
-    poll_until 30 window_manager_running && return 0
+    poll_until "$window_wait_seconds" window_manager_running && return 0
     echo "openbox did not start" >&2
     return 1
 }
