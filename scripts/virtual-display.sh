@@ -19,7 +19,7 @@ program_locale=ru_RU.UTF-8
 window_wait_seconds=60
 
 # Microseconds since the epoch, without a process; EPOCHREALTIME writes the locale's decimal
-# separator.
+# separator. The polls below read it in place, sparing a process a try.
 now_us() {
     echo "${EPOCHREALTIME//[.,]/}"
 }
@@ -29,10 +29,10 @@ now_us() {
 # COMMAND...
 poll_until() {
     local deadline
-    deadline=$(($(now_us) + $1 * 1000000))
+    deadline=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
     shift
     until "$@"; do
-        [ "$(now_us)" -lt "$deadline" ] || return 1
+        [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
@@ -118,14 +118,14 @@ mapped_window() {
 # program under test (program_pid, if set) has ended, and after window_wait_seconds.
 wait_for_window() {
     local title=$1 id deadline
-    deadline=$(($(now_us) + window_wait_seconds * 1000000))
+    deadline=$((${EPOCHREALTIME//[.,]/} + window_wait_seconds * 1000000))
     while true; do
         id=$(mapped_window "$title") && echo "$id" && return 0
         if [ -n "${program_pid:-}" ] && program_ended; then
             echo "the program ended before a window \"$title\" appeared" >&2
             return 1
         fi
-        [ "$(now_us)" -lt "$deadline" ] || break
+        [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ] || break
         sleep 0.1
     done
     echo "no window \"$title\" appeared in $window_wait_seconds s" >&2
@@ -270,11 +270,11 @@ frame_is_at() {
 # time the program takes to settle a window; succeeds if it does. Usage: holds_steadily COMMAND...
 holds_steadily() {
     local deadline since=
-    deadline=$(($(now_us) + 10000000))
-    while [ "$(now_us)" -lt "$deadline" ]; do
+    deadline=$((${EPOCHREALTIME//[.,]/} + 10000000))
+    while [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ]; do
         if "$@"; then
-            since=${since:-$(now_us)}
-            [ $(($(now_us) - since)) -ge 1000000 ] && return 0
+            since=${since:-${EPOCHREALTIME//[.,]/}}
+            [ $((${EPOCHREALTIME//[.,]/} - since)) -ge 1000000 ] && return 0
         else
             since=
         fi
@@ -437,8 +437,8 @@ expect_selection() {
 wait_until_still() {
     local window=$1 file=${2:-} deadline picture before= now
     picture=$(mktemp --suffix=.ppm)
-    deadline=$(($(now_us) + 30000000))
-    while [ "$(now_us)" -lt "$deadline" ]; do
+    deadline=$((${EPOCHREALTIME//[.,]/} + 30000000))
+    while [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ]; do
         import -window "$window" "$picture" || break
         now=$(md5sum <"$picture")
         if [ "$now" = "$before" ] && [ "$(identify -format '%k' "$picture")" -gt 8 ]; then
@@ -464,8 +464,8 @@ text_cursor_box() {
     difference=$(mktemp --suffix=.png)
     import -window "$window" "$first"
     # A cursor is shown and hidden every half of Qt's cursor flash time, a second by default.
-    deadline=$(($(now_us) + 3000000))
-    while [ "$(now_us)" -lt "$deadline" ]; do
+    deadline=$((${EPOCHREALTIME//[.,]/} + 3000000))
+    while [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ]; do
         sleep 0.1
         import -window "$window" "$second"
         if ! cmp -s "$first" "$second"; then

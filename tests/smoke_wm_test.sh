@@ -149,8 +149,9 @@ check_box_on_screen() {
     [ "$status" -eq 0 ] || fail "the $what leaves the screen"
 }
 
-# Answers the open box (box) with Return once it has the focus.
+# Answers the open box (box) with Return once it has the focus, which the pupil gives it.
 answer_box() {
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
     wait_for_focus "$box"
     xdotool key Return
 }
@@ -230,8 +231,8 @@ title_ink_width() {
 settled_title_ink_width() {
     local id=$1 before= now deadline
     wait_for_focus "$id"
-    deadline=$(($(now_us) + 5000000))
-    while [ "$(now_us)" -lt "$deadline" ]; do
+    deadline=$((${EPOCHREALTIME//[.,]/} + 5000000))
+    while [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ]; do
         now=$(title_ink_width "$id")
         if [ "$now" = "$before" ] && [ "$now" -gt 0 ]; then
             echo "$now"
