@@ -111,8 +111,9 @@ fi
 echo "(no tags)"
 
 # The window of Form1 on a virtual display, started by CMD... as root in ROOT, saved as NAME.png
-# in the new user's /tmp and in the work folder; the text cursor's column in the empty, focused
-# Text1 is painted over, as it blinks. Usage: capture_form1 NAME ROOT CMD...
+# in the new user's /tmp and in the work folder once it has painted itself; the text cursor in the
+# empty, focused Text1, found where it blinks, is painted over. Usage: capture_form1 NAME ROOT
+# CMD...
 # Xvfb, ImageMagick and the window tools are those of the new user's root, which step 2 installed.
 in_display() { in_root "$dev" env DISPLAY="$DISPLAY" "$@"; }
 xvfb_number=$work/display
@@ -120,27 +121,25 @@ xvfb_number=$work/display
 chroot "$dev" /usr/bin/env -i PATH=/usr/bin:/bin Xvfb -displayfd 3 -screen 0 1280x1024x24 \
     -nolisten tcp -noreset 3>"$xvfb_number" 2>/dev/null &
 display_pid=$!
-for _ in $(seq 100); do
-    [ -s "$xvfb_number" ] && break
-    sleep 0.1
-done
-[ -s "$xvfb_number" ] || fail "Xvfb did not start"
+poll_until 30 test -s "$xvfb_number" || fail "Xvfb did not start"
 DISPLAY=":$(head -n1 "$xvfb_number")"
 capture_form1() {
-    local name=$1 root=$2 pid window
+    local name=$1 root=$2 pid window cursor
     shift 2
     chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LANG="$program_locale" \
         DISPLAY="$DISPLAY" "$@" >"$work/$name-program.log" 2>&1 &
     pid=$!
     window=$(in_display bash -c "source /home/$user/quenlor/scripts/virtual-display.sh &&
         wait_for_window \"\$form1_title\"") || { cat "$work/$name-program.log"; fail "no window"; }
-    sleep 1 # the first paint
-    in_display import -window "$window" "/tmp/$name.png"
+    cursor=$(in_display bash -c "source /home/$user/quenlor/scripts/virtual-display.sh &&
+        wait_until_still $window /tmp/$name.png && text_cursor_box $window") ||
+        fail "Form1 did not settle into a picture with a text cursor"
     kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    # The cursor: 1 x 12 pixels from 35,57 of the unframed window.
-    in_display convert "/tmp/$name.png" -fill black -draw "rectangle 35,57 35,68" "/tmp/$name.png"
+    [ -n "$cursor" ] || fail "no text cursor blinks in Form1's Text1"
+    echo "$name: the text cursor at $cursor"
+    in_display convert "/tmp/$name.png" -fill black -draw "rectangle $cursor" "/tmp/$name.png"
     cp "$dev/tmp/$name.png" "$work/$name.png"
 }
 capture_form1 form1-built "$dev" "/home/$user/quenlor/build/default/app/quenlor"

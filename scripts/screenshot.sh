@@ -19,29 +19,11 @@ if [ "$(LC_ALL=$program_locale locale charmap 2>/dev/null)" != UTF-8 ]; then
     fail "the locale $program_locale is missing: run scripts/install-deps.sh"
 fi
 while read -r variable; do unset "$variable"; done < <(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p')
-trap stop_program_and_display EXIT
-start_virtual_display
-start_window_manager
-start_program
-
-# Waits until the window's picture stays the same for a while, however long a slow build (the
-# sanitizer's) or a loaded machine takes to draw it; fails after 15 s of changes.
-# Usage: wait_until_still WINDOW [PICTURE_MD5], the latter the picture seen last.
-wait_until_still() {
-    local before now=${2:-}
-    [ -n "$now" ] || now=$(import -window "$1" rgb:- | md5sum)
-    for _ in $(seq 50); do
-        sleep 0.3
-        before=$now
-        now=$(import -window "$1" rgb:- | md5sum)
-        [ "$now" != "$before" ] || return 0
-    done
-    fail "the window $1 did not stop changing"
-}
+start_smoke_test
+start_program_and_wait
 
 # Saves the window with its frame once its first paint is done.
 shoot() {
-    sleep 0.5
     wait_until_still "$1"
     import -frame -window "$1" "$output/$2.png"
     echo "$output/$2.png"
@@ -51,23 +33,22 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+picture_differs() {
+    [ "$(import -window "$1" rgb:- | md5sum)" != "$2" ]
+}
+
 # Clicks at X,Y in the window and waits until it has drawn what the click changes and then stays
 # the same for a while, however long a slow build (the sanitizer's) takes to get to the click.
 # Usage: click_and_wait WINDOW X Y
 click_and_wait() {
-    local before now
+    local before
     before=$(import -window "$1" rgb:- | md5sum)
     click "$@"
-    for _ in $(seq 300); do
-        now=$(import -window "$1" rgb:- | md5sum)
-        [ "$now" = "$before" ] || break
-        sleep 0.1
-    done
-    [ "$now" != "$before" ] || fail "the window $1 did not change after a click at $2,$3"
-    wait_until_still "$1" "$now"
+    poll_until 30 picture_differs "$1" "$before" ||
+        fail "the window $1 did not change after a click at $2,$3"
+    wait_until_still "$1"
 }
 
-form1=$(wait_for_window "$form1_title")
 shoot "$form1" form1
 
 choose_menu_item "$form1" 3 # "О программе"
@@ -87,3 +68,7 @@ form4=$(wait_for_window "$form4_title")
 # "Показать формулы" at 5160,2520 twips, 1575 × 495.
 click_and_wait "$form4" $((344 + 52)) $((168 + 16 + menu_bar_height))
 shoot "$form4" form4
+
+# The program ends as at the end of a desktop session, and its own exit status is the script's.
+kill -s TERM "$program_pid"
+expect_program_ends "the session ended" 30

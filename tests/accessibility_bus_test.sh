@@ -10,9 +10,7 @@ if [ -z "${QUENLOR_ACCESSIBILITY_SESSION:-}" ]; then
     QUENLOR_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-sanitizer_options_for_system_libraries
-trap stop_program_and_display EXIT
-start_virtual_display
+start_smoke_test 1280x1024 bare
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null

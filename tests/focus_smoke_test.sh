@@ -11,46 +11,19 @@ program=$1
 mode=${2:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-trap stop_program_and_display EXIT
-
-# Keys go to whichever window has the focus, as a user's keyboard does.
-press() {
-    xdotool key --delay 60 "$@"
-    sleep 0.4
-}
-
-# Waits until the window manager has given the focus to the window with this title.
-wait_for_focus() {
-    local title=$1
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$title" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: \"$title\" did not get the focus; \"$(xdotool getwindowfocus getwindowname)\" has it" >&2
-    exit 1
-}
-
-# Copies the text box that has the focus and checks what it holds.
+# Copies the text box that has the focus and checks what it holds, once the copy has reached the
+# clipboard.
 expect_text() {
-    local expected=$1 what=$2 got
+    local expected=$1 what=$2
     printf '' | xclip -selection clipboard
     press ctrl+a ctrl+c End
-    got=$(xclip -selection clipboard -o 2>/dev/null || true)
-    echo "$what: Text1 holds \"$got\""
-    if [ "$got" != "$expected" ]; then
-        echo "FAIL: $what: expected \"$expected\"" >&2
-        exit 1
-    fi
+    expect_selection clipboard "$expected" "" "$what"
+    echo "$what: Text1 holds \"$expected\""
 }
 
-start_virtual_display 1280x1024
-[ "$mode" = bare ] || start_window_manager
-start_program
-# Called in a command substitution, where a window not there yet does not end the script.
-window=$(wait_for_window "$form1_title")
-wait_for_focus "$form1_title"
+start_smoke_test 1280x1024 "$mode"
+start_program_and_wait
+wait_for_focus "$form1"
 
 press 1 2
 expect_text 12 "typed at start"
@@ -58,10 +31,10 @@ expect_text 12 "typed at start"
 # Menu round trip by the keyboard: F10 opens "Меню", its first item is the other window.
 press F10 Down Return
 window=$(wait_for_window "$form2_title")
-wait_for_focus "$form2_title"
+wait_for_focus "$window"
 press F10 Down Return
-window=$(wait_for_window "$form1_title")
-wait_for_focus "$form1_title"
+form1=$(wait_for_window "$form1_title")
+wait_for_focus "$form1"
 press 3 4
 expect_text 1234 "after Form1 -> Form2 -> Form1"
 if [ "$mode" = bare ]; then
@@ -73,9 +46,9 @@ fi
 # window on Alt+F4), it leaves the focus to Form1 again.
 press F10 Down Down Down Return
 window=$(wait_for_window "$form5_title")
-wait_for_focus "$form5_title"
+wait_for_focus "$window"
 press alt+F4
-wait_for_focus "$form1_title"
+wait_for_focus "$form1"
 press 5
 expect_text 12345 "after the about window closed"
 echo "every key reached Text1"

@@ -9,15 +9,10 @@ desktop_entry=$2
 icon_dir=$3
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-make_scratch_dir
+start_smoke_test 1280x1024 bare
 work=$scratch_dir
-trap stop_program_and_display EXIT
-
-start_virtual_display
-start_program
-window=$(wait_for_window "$form1_title")
+start_program_and_wait
+window=$form1
 
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
@@ -32,12 +27,10 @@ fi
 # written here one picture a file. A pixel that is not opaque keeps only its alpha: Qt passes
 # pictures through premultiplied alpha, which rounds the colour of a faint pixel.
 # The program sets its icon once its first window is painted.
-icon=
-for _ in $(seq 50); do
-    icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | grep '=' || true)
-    [ -n "$icon" ] && break
-    sleep 0.1
-done
+window_icon() {
+    xprop -id "$window" -notype 32c _NET_WM_ICON | grep '='
+}
+icon=$(poll_until 5 window_icon || true)
 echo "${icon#*= }" | tr -d ' ' | tr ',' '\n' | { grep . || true; } |
     awk -v dir="$work" '
         left == 0 && state == "" { width = $0 + 0; state = "height"; next }

@@ -15,12 +15,9 @@ program=$1
 seconds=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-make_scratch_dir
+start_smoke_test 1280x1024
 program_errors=$scratch_dir/stderr
 program_stop_signal=KILL
-trap stop_program_and_display EXIT
 
 seed=${STORM_SEED:-$((SRANDOM % 1000000))}
 RANDOM=$seed
@@ -42,7 +39,7 @@ cpu_ticks() {
 program_idle() {
     local before
     before=$(cpu_ticks)
-    sleep 1
+    sleep 1 # the time over which the processor time is measured
     [ $(($(cpu_ticks) - before)) -le 1 ] &&
         [ "$(awk '{print $3}' "/proc/$program_pid/stat" 2>/dev/null)" = S ]
 }
@@ -98,8 +95,6 @@ runs=0
 left_behind=0
 start=$(now_ms)
 deadline=$((start + seconds * 1000))
-start_virtual_display 1280x1024
-start_window_manager
 
 while [ "$(now_ms)" -lt "$deadline" ]; do
     start_program 2>"$program_errors"
@@ -138,7 +133,8 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
             # shellcheck disable=SC2046 # one word per key and pause
             xdotool $(storm_batch) 2>/dev/null || true
         else
-            # Time is up: the pupil closes what is left.
+            # Time is up: the pupil closes what is left, a close at a time, and the loop looks
+            # again at what is on screen.
             xdotool key alt+F4 sleep 0.2 2>/dev/null || true
         fi
     done

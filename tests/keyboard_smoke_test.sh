@@ -13,38 +13,28 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-trap stop_program_and_display EXIT
-
-press() {
-    xdotool key --delay 60 "$@"
-    sleep 0.4
-}
-
-# The first two lines on the clipboard.
-copied_head() {
-    xclip -selection clipboard -o 2>/dev/null | head -n2
-}
-
 # The first two lines of the length table for metres and inches.
 table() {
     printf 'Метров\t%s\nДюймов\t%s' "$1" "$2"
 }
 
-start_virtual_display
-start_window_manager
-start_program
-form1=$(wait_for_window "$form1_title")
+# Waits for the first two lines on the clipboard to be the table's for metres and inches; fails
+# saying WHAT if they do not come. Usage: expect_copied METRES INCHES WHAT
+expect_copied() {
+    expect_selection clipboard "$(table "$1" "$2")" 2 "$3"
+}
+
+start_smoke_test
+start_program_and_wait
 xdotool windowactivate --sync "$form1"
-sleep 0.5
+wait_for_focus "$form1"
 
 # Text1 has the focus: typed, then Tab to List1 and Down, which picks "Метр".
 xdotool type --delay 60 "2,5"
 press Tab Down
 printf 'прежнее' | xclip -selection clipboard
 press ctrl+c
-[ "$(copied_head)" = "$(table 2,5 98,425195)" ] || fail "Ctrl+C on the list: $(copied_head)"
+expect_copied 2,5 98,425195 "Ctrl+C on the list"
 [ "$(xclip -selection clipboard -o | wc -l)" -eq 8 ] || fail "Ctrl+C gave other than nine lines"
 echo "Ctrl+C on the list: the nine results of 2,5 m"
 
@@ -52,44 +42,44 @@ echo "Ctrl+C on the list: the nine results of 2,5 m"
 press shift+Tab ctrl+a
 xdotool type --delay 60 "3"
 press Return Tab ctrl+c
-[ "$(copied_head)" = "$(table 3 118,110234)" ] || fail "Enter in the text box: $(copied_head)"
+expect_copied 3 118,110234 "Enter in the text box"
 echo "Enter in the text box recomputed for 3"
 
 # "4", then Space on the list's selected entry.
 press shift+Tab ctrl+a
 xdotool type --delay 60 "4"
 press Tab space ctrl+c
-[ "$(copied_head)" = "$(table 4 157,480312)" ] || fail "Space on the list: $(copied_head)"
+expect_copied 4 157,480312 "Space on the list"
 echo "Space on the list recomputed for 4"
 
 # Pasted from a document: the printed minus sign (U+2212) and a no-break space (U+00A0), in UTF-8
 # bytes, as printf's \u would write them only in a UTF-8 locale.
 press shift+Tab ctrl+a
-printf '\xe2\x88\x921\xc2\xa0000,5' | xclip -selection clipboard
-sleep 0.2
+pasted=$(printf '\xe2\x88\x921\xc2\xa0000,5')
+printf '%s' "$pasted" | xclip -selection clipboard
+expect_selection clipboard "$pasted" "" "the number to paste"
 press ctrl+v Return Tab ctrl+c
-[ "$(copied_head)" = "$(table -1000,5 -39389,763039)" ] || fail "pasted number: $(copied_head)"
+expect_copied -1000,5 -39389,763039 "pasted number"
 echo "the pasted −1 000,5 read as -1000.5"
 
 # The list's menu by the menu key and by Shift+F10: one Return runs its highlighted item.
 for opener in Menu shift+F10; do
     printf 'прежнее' | xclip -selection clipboard
+    expect_selection clipboard 'прежнее' "" "the clipboard before the list's menu"
+    shown=$(program_windows)
     press "$opener"
+    wait_for_new_window "$shown" >/dev/null || fail "the list's menu by $opener did not open"
     press Return
-    [ "$(copied_head)" = "$(table -1000,5 -39389,763039)" ] ||
-        fail "the list's menu by $opener: $(copied_head)"
+    expect_copied -1000,5 -39389,763039 "the list's menu by $opener"
+    wait_for_windows_back "$shown" || fail "the list's menu by $opener stays open"
     echo "the list's menu by $opener copied the results"
 done
 
-# The windows of the program on screen, one id a line.
-program_windows() {
-    xdotool search --onlyvisible --class quenlor 2>/dev/null | sort
-}
-
-# The top left corner, "X Y", of the one window that appeared since the list $1 was taken.
+# The top left corner, "X Y", of the one window that appears, or has appeared, since the list $1
+# was taken.
 new_window_corner() {
     local opened
-    opened=$(comm -13 <(printf '%s\n' "$1") <(program_windows))
+    opened=$(wait_for_new_window "$1") || fail "no menu opened"
     [ "$(printf '%s\n' "$opened" | grep -c .)" -eq 1 ] || fail "not one menu opened: $opened"
     eval "$(xdotool getwindowgeometry --shell "$opened")"
     echo "$X $Y"
@@ -105,9 +95,12 @@ xdotool mousemove --sync 3 3
 shown=$(program_windows)
 press Menu
 read -r first_x first_y <<<"$(new_window_corner "$shown")"
-press Escape Down Menu
+press Escape
+wait_for_windows_back "$shown" || fail "the list's menu stays open after Escape"
+press Down Menu
 read -r next_x next_y <<<"$(new_window_corner "$shown")"
 press Escape
+wait_for_windows_back "$shown" || fail "the list's menu stays open after Escape"
 [ "$first_x" -eq "$next_x" ] && [ "$next_y" -gt "$first_y" ] ||
     fail "the keyboard's menu does not follow the entry: $first_x,$first_y then $next_x,$next_y"
 [ "$first_x" -gt "$form1_x" ] && [ "$first_x" -lt $((form1_x + form1_width)) ] &&
@@ -120,12 +113,11 @@ echo "the list's menu from the keyboard opened below the entry: $first_x,$first_
 menu_bar=$((form1_height - 7830 / 15))
 pointer_x=$((form1_x + 150)) pointer_y=$((form1_y + menu_bar + 96 + 8))
 xdotool mousemove --sync "$pointer_x" "$pointer_y"
-sleep 0.2
 shown=$(program_windows)
 xdotool click 3
-sleep 0.4
 corner=$(new_window_corner "$shown")
 press Escape
+wait_for_windows_back "$shown" || fail "the result's menu stays open after Escape"
 [ "$corner" = "$pointer_x $pointer_y" ] ||
     fail "the result's menu opened at $corner, the pointer at $pointer_x $pointer_y"
 echo "the result's menu from the mouse opened at the pointer, $corner"
@@ -136,7 +128,5 @@ echo "the result's menu from the mouse opened at the pointer, $corner"
 printf 'прежнее' | xclip -selection primary
 xdotool mousemove --sync $((form1_x + 136 + 32)) $((form1_y + menu_bar + 96 + 8))
 xdotool click --repeat 2 --delay 80 1
-sleep 0.4
-selected=$(xclip -selection primary -o 2>/dev/null)
-[ "$selected" = "-25,4127" ] || fail "a double click on the metres selected \"$selected\""
-echo "a double click selected the whole result, $selected"
+expect_selection primary "-25,4127" "" "a double click on the metres"
+echo "a double click selected the whole result, -25,4127"

@@ -129,8 +129,7 @@ type_text() {
 }
 
 expect_heard "" "Orca start"
-start_program
-form1=$(wait_for_window "$form1_title")
+start_program_and_wait
 xdotool windowactivate --sync "$form1" 2>/dev/null || true
 expect_heard "Длина" "Text1 with the focus"
 

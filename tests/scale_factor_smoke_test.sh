@@ -9,40 +9,19 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-make_scratch_dir
+# Large enough for Form1 at scale 4, so that its width shows the scale.
+start_smoke_test 2700x2400
 program_errors=$scratch_dir/stderr
-trap stop_program_and_display EXIT
 
 # The text cursor in the empty, focused Text1: one column of 12 pixels, which may differ.
 cursor_pixels=12
-
-# Keeps the window's picture in FILE once it has painted itself: more than a few colours, and the
-# same but for the cursor in two pictures in a row. Fails after 15 s.
-# Usage: capture_painted WINDOW FILE
-capture_painted() {
-    local window=$1 file=$2 previous=$scratch_dir/previous.png differing
-    import -window "$window" "$previous"
-    for _ in $(seq 75); do
-        sleep 0.2
-        import -window "$window" "$file"
-        differing=$(compare -metric AE "$previous" "$file" null: 2>&1 || true)
-        if [ "$(identify -format '%k' "$file")" -gt 8 ] && [ "$differing" -le "$cursor_pixels" ]; then
-            return 0
-        fi
-        cp "$file" "$previous"
-    done
-    fail "the window never settled into a painted picture"
-}
 
 # Starts the program at the factor given, waits for Form1 and checks its width at the scale it
 # should have been given, and the line on stderr; keeps Form1's picture in $scratch_dir/FACTOR.png
 # and closes it. Usage: check_factor GIVEN SCALE_USED SAYING (empty: nothing is to be said)
 check_factor() {
-    local given=$1 used=$2 saying=$3 form1 width
-    scale=$given start_program 2>"$program_errors"
-    form1=$(wait_for_window "$form1_title") || fail "QT_SCALE_FACTOR=$given: Form1 never came"
+    local given=$1 used=$2 saying=$3 width
+    scale=$given start_program_and_wait
     width=$(xwininfo -id "$form1" | awk '/Width:/ {print $2}')
     echo "QT_SCALE_FACTOR=$given: Form1 $width pixels wide; said: $(grep '^quenlor:' \
         "$program_errors" || echo nothing)"
@@ -54,14 +33,10 @@ check_factor() {
     else
         ! grep -q '^quenlor:' "$program_errors" || fail "QT_SCALE_FACTOR=$given: a line about it"
     fi
-    capture_painted "$form1" "$scratch_dir/$given.png"
+    wait_until_still "$form1" "$scratch_dir/$given.png"
     xdotool windowactivate --sync "$form1" key alt+F4 2>/dev/null || true
     expect_program_ends "Form1 was closed at QT_SCALE_FACTOR=$given" 15
 }
-
-# Large enough for Form1 at scale 4, so that its width shows the scale.
-start_virtual_display 2700x2400
-start_window_manager
 
 check_factor 1 1 ""
 check_factor 2 2 ""

@@ -8,15 +8,8 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-trap stop_program_and_display EXIT
-
-start_virtual_display 1280x1024
-start_window_manager
-start_program
-
-form1=$(wait_for_window "$form1_title")
+start_smoke_test 1280x1024
+start_program_and_wait
 choose_menu_item "$form1" 2 # "Самопроверка"
 form4=$(wait_for_window "$form4_title")
 expect_frame_on_work_area "$form4" "Form4 on 1280x1024" || fail "Form4 leaves the screen"

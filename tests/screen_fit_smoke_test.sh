@@ -15,12 +15,6 @@ screen=$2
 scale=$3
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-make_scratch_dir
-pictures=$scratch_dir
-trap stop_program_and_display EXIT
-
 # Device pixels of a length in device-independent pixels, at the scale.
 scaled() {
     awk -v size="$1" -v scale="$scale" 'BEGIN {printf "%d", size * scale + 0.5}'
@@ -48,11 +42,10 @@ title_from_bottom=$(scaled 506)
 title_height=$((title_from_bottom - $(scaled 491)))
 
 # The row as the whole window draws it, on a display with room for it and no window manager.
-start_virtual_display "$(scaled 1400)x$(scaled 1200)"
-start_program
-form1=$(wait_for_window "$form1_title")
-sleep 1
-import -window "$form1" "$pictures/whole.png"
+start_smoke_test "$(scaled 1400)x$(scaled 1200)" bare
+pictures=$scratch_dir
+start_program_and_wait
+wait_until_still "$form1" "$pictures/whole.png"
 whole_height=$(identify -format '%h' "$pictures/whole.png")
 convert "$pictures/whole.png" \
     -crop "${row_width}x${row_height}+${row_left}+$((whole_height - row_from_bottom))" +repage \
@@ -106,32 +99,38 @@ row_match() {
     part_match "$pictures/row.png" "$row_left" "$row_width" | cut -d' ' -f1
 }
 
+# Succeeds when the row is in view (IN) or not (OUT), its distance kept in row_distance.
+# Usage: row_is in|out
+row_is() {
+    row_distance=$(row_match)
+    awk -v distance="$row_distance" -v want="$1" \
+        'BEGIN {exit !((want == "in") == (distance < 0.02))}'
+}
+
+# Waits at most ten seconds for the row to be in view or out of it, however long the window takes
+# to scroll and draw; says where it was, as WHAT. Usage: expect_row in|out WHAT
+expect_row() {
+    local status=0
+    poll_until 10 row_is "$1" || status=$?
+    echo "angle results row $2: $row_distance"
+    return "$status"
+}
+
 echo "angle results row before scrolling: $(row_match)"
 # The wheel turned down over the caption "Метров" (twips 720, 1440), which leaves it to the
 # client area's scroll bars.
-xdotool mousemove --window "$form1" "$(scaled 60)" "$(scaled 125)"
-sleep 0.2
+xdotool mousemove --sync --window "$form1" "$(scaled 60)" "$(scaled 125)"
 for _ in $(seq 30); do xdotool click 5; done
-sleep 0.5
-after=$(row_match)
-echo "angle results row after scrolling down: $after"
-awk -v after="$after" 'BEGIN {exit !(after < 0.02)}' ||
-    fail "the angle strip's results do not come into view"
+expect_row in "after scrolling down" || fail "the angle strip's results do not come into view"
 
 # Back up, then with the keyboard alone from the first text box to the sine's list: its results
 # row comes into view with it. Only where the window is limited in height (FOCUS given).
 [ "${4:-}" = focus ] || exit 0
 for _ in $(seq 30); do xdotool click 4; done
-sleep 0.5
-before=$(row_match)
-echo "angle results row scrolled back up: $before"
-awk -v before="$before" 'BEGIN {exit !(before >= 0.02)}' ||
+expect_row out "scrolled back up" ||
     fail "the angle strip's results are in view before the focus reaches them"
 xdotool key --window "$form1" --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab
-sleep 0.5
-focused=$(row_match)
-echo "angle results row with the sine's list focused: $focused"
-awk -v focused="$focused" 'BEGIN {exit !(focused < 0.02)}' ||
+expect_row in "with the sine's list focused" ||
     fail "the angle strip's results do not come into view with the focus"
 
 # On round to the first text box: its panel's title comes into view with it, wholly below the
@@ -145,11 +144,11 @@ title_shown() {
         'BEGIN {exit !(distance < 0.13 && down >= menu)}'
 }
 xdotool key --window "$form1" --delay 50 Tab Tab Tab
-for _ in $(seq 10); do
+title_in_view() {
     read -r distance down < <(part_match "$pictures/title.png" "$title_left" "$title_width")
-    title_shown "$distance" "$down" && break
-    sleep 0.5
-done
+    title_shown "$distance" "$down"
+}
+poll_until 5 title_in_view || true
 echo "length panel's title with the first text box focused: $distance, $down down" \
     "(the menu bar $menu_height high)"
 title_shown "$distance" "$down" ||

@@ -11,14 +11,8 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-trap stop_program_and_display EXIT
-
-start_virtual_display 1366x768
-start_window_manager
-start_program
-form1=$(wait_for_window "$form1_title")
+start_smoke_test 1366x768
+start_program_and_wait
 expect_frame_on_work_area "$form1" "Form1 on 1366x768" || fail "Form1 leaves the screen"
 read -r home_x home_y frame_width frame_height < <(frame_geometry "$form1")
 expect_frame_at "$form1" "$home_x" "$home_y" "Form1 placed"

@@ -12,21 +12,16 @@ dock_panel=$2
 RANDOM=${3:-1}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
 panel_pid=
-trap 'stop_background panel_pid; stop_program_and_display' EXIT
+also_stop=(panel_pid)
 
 first_screen=1366x1024
 screens=(1366x1024 1366x768 1280x1024 1024x768 800x600 640x480)
 edges=(top bottom left right)
 thicknesses=(40 200 450) # below the smallest screen's height
 
-start_virtual_display "$first_screen"
-start_window_manager
-start_program
-
-form1=$(wait_for_window "$form1_title")
+start_smoke_test "$first_screen"
+start_program_and_wait
 choose_menu_item "$form1" 3 # "О программе"
 form5=$(wait_for_window "$form5_title")
 choose_menu_item "$form1" 1 # "Физические константы"

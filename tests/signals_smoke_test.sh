@@ -15,30 +15,22 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-make_scratch_dir
+start_smoke_test 1280x1024
 program_errors=$scratch_dir/stderr
 # A program that hangs in its signal handler ignores SIGTERM.
 program_stop_signal=KILL
-trap stop_program_and_display EXIT
-
-# Microseconds since the epoch, without a process.
-now() {
-    echo "${EPOCHREALTIME/./}"
-}
 
 # Fails unless the program ends with 0 within five seconds of START (from now) and its error
 # output holds no sanitizer report. Usage: expect_clean_end WHAT START
 expect_clean_end() {
     local what=$1 start=$2 status=0
     while kill -0 "$program_pid" 2>/dev/null; do
-        [ $(($(now) - start)) -lt 5000000 ] || fail "the program still runs 5 s after $what"
+        [ $(($(now_us) - start)) -lt 5000000 ] || fail "the program still runs 5 s after $what"
         sleep 0.05
     done
     wait "$program_pid" || status=$?
     program_pid=
-    echo "$what: ended with $status after $((($(now) - start) / 1000)) ms"
+    echo "$what: ended with $status after $((($(now_us) - start) / 1000)) ms"
     [ "$status" -eq 0 ] || fail "the program ended with $status after $what"
     ! grep -q 'Sanitizer\|runtime error' "$program_errors" || fail "a sanitizer report after $what"
 }
@@ -59,15 +51,15 @@ send_burst() {
 # Waits for the conversion window; with "question box", opens the first question's box of a
 # self-check run too.
 open_window() {
-    local form1 form4
+    local form1 form4 box
     form1=$(wait_for_window "$form1_title")
     [ "$1" = "question box" ] || return 0
     choose_menu_item "$form1" 2 # "Самопроверка"
     form4=$(wait_for_window "$form4_title")
     # "Начать тест" has the focus.
     xdotool windowactivate --sync "$form4" key space
-    wait_for_box >/dev/null || fail "the first question's box did not open"
-    sleep 0.3
+    box=$(wait_for_box) || fail "the first question's box did not open"
+    wait_for_focus "$box"
 }
 
 # Waits until the program catches SIGTERM and SIGHUP (SigCgt in its status, bits 15 and 1). The
@@ -99,10 +91,7 @@ watch_client_list() {
     xprop -root -spy _NET_CLIENT_LIST >"$client_lists" 2>/dev/null &
     client_list_spy_pid=$!
     # Its first line is the list as it stands.
-    for _ in $(seq 50); do
-        [ -s "$client_lists" ] && return 0
-        sleep 0.1
-    done
+    poll_until 5 test -s "$client_lists" && return 0
     fail "xprop did not report the window manager's client list"
 }
 
@@ -112,25 +101,21 @@ some_window_was_managed() {
     grep -q '0x' "$client_lists"
 }
 
-start_virtual_display 1280x1024
-start_window_manager
-
 # The watch sees a window that comes on screen.
 watch_client_list
-start_program 2>"$program_errors"
-form1=$(wait_for_window "$form1_title")
+start_program_and_wait
 kill -s TERM "$program_pid"
-expect_clean_end "SIGTERM with the conversion window open" "$(now)"
+expect_clean_end "SIGTERM with the conversion window open" "$(now_us)"
 some_window_was_managed || fail "the client list never showed the conversion window"
 
 for window in "conversion window" "question box"; do
     for signals in TERM "TERM HUP"; do
-        start_program 2>"$program_errors"
+        start_program
         open_window "$window"
-        start=$(now)
+        start=$(now_us)
         # shellcheck disable=SC2086 # one word per signal
         send_burst $signals
-        echo "1000 x $signals: $sent signals sent before the end, in $((($(now) - start) / 1000)) ms"
+        echo "1000 x $signals: $sent signals sent before the end, in $((($(now_us) - start) / 1000)) ms"
         expect_clean_end "1000 x $signals with the $window open" "$start"
     done
 done
@@ -142,13 +127,14 @@ threads_of_program() {
 
 for signal in TERM HUP; do
     for delay in 0 10 30 50 80; do
-        start_program 2>"$program_errors"
+        start_program
         wait_until_caught
-        caught=$(now)
+        caught=$(now_us)
         printf -v seconds '0.%03d' "$delay"
+        # The moment into start-up is what is tried: no condition to wait for.
         [ "$delay" -eq 0 ] || sleep "$seconds"
         kill -s "$signal" "$program_pid"
-        start=$(now)
+        start=$(now_us)
         echo "SIG$signal sent $(((start - caught) / 1000)) ms after start"
         expect_clean_end "SIG$signal $delay ms into start-up" "$start"
     done
@@ -158,12 +144,12 @@ for signal in TERM HUP; do
     before_application=
     for attempt in $(seq 10); do
         watch_client_list
-        start_program 2>"$program_errors"
+        start_program
         wait_until_caught
         kill -s STOP "$program_pid"
         if [ "$(threads_of_program)" -eq 1 ]; then before_application=1; fi
         kill -s "$signal" "$program_pid"
-        start=$(now)
+        start=$(now_us)
         kill -s CONT "$program_pid"
         expect_clean_end "SIG$signal before the application object (start $attempt)" "$start"
         if [ -n "$before_application" ]; then

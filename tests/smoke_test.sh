@@ -10,19 +10,13 @@ scale=${3:-1}
 screenshot=${4:-}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-make_scratch_dir
-work=$scratch_dir
-trap stop_program_and_display EXIT
-
 # The screen is large enough for the window at twice the scale.
-start_virtual_display 2600x1800
-start_program
-window=$(wait_for_window "$form1_title")
+start_smoke_test 2600x1800 bare
+work=$scratch_dir
+start_program_and_wait
+window=$form1
 
-sleep 0.5
-import -window "$window" "$work/form1.png"
+wait_until_still "$window" "$work/form1.png"
 read -r width height < <(identify -format '%w %h\n' "$work/form1.png")
 [ -z "$screenshot" ] || cp "$work/form1.png" "$screenshot"
 echo "screenshot: ${width} x ${height}"

@@ -24,12 +24,7 @@ screen=${4:-1280x1024}
 scale=${5:-1}
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
-trap stop_program_and_display EXIT
-
-start_virtual_display "$screen"
-start_window_manager
+start_smoke_test "$screen"
 read -r area_x area_y area_w area_h < <(work_area)
 # The frame's place is exact to the pixel. At a scale, the client lies on whole
 # device-independent pixels while the frame's extents are screen pixels, so the frame can be off
@@ -54,6 +49,19 @@ expected_start() {
     echo $((centred > area_start ? centred : area_start))
 }
 
+# Succeeds when the window's frame starts where it is expected (expected_start); leaves its place,
+# size and extents in x y w h left right top bottom, and frame_w frame_h want_x want_y.
+placed_as_expected() {
+    read -r x y w h left right top bottom < <(window_geometry "$1")
+    [ "$top" -gt 0 ] || return 1
+    frame_w=$((w + left + right))
+    frame_h=$((h + top + bottom))
+    want_x=$(expected_start "$area_x" "$area_w" "$frame_w")
+    want_y=$(expected_start "$area_y" "$area_h" "$frame_h")
+    [ $((x - left - want_x)) -le "$tolerance" ] && [ $((want_x - x + left)) -le "$tolerance" ] &&
+        [ $((y - top - want_y)) -le "$tolerance" ] && [ $((want_y - y + top)) -le "$tolerance" ]
+}
+
 # Checks that the window with this title is centred, or at the work area's start, and cannot be
 # resized; its id goes into window_id.
 check_window() {
@@ -61,21 +69,8 @@ check_window() {
     id=$(wait_for_window "$title")
     # The window is placed again once its frame is known; on a loaded machine that may take a
     # while, so the place is read until it is right, for at most five seconds.
-    local attempt placed=
-    for attempt in $(seq 25); do
-        sleep 0.2
-        read -r x y w h left right top bottom < <(window_geometry "$id")
-        [ "$top" -gt 0 ] || continue
-        frame_w=$((w + left + right))
-        frame_h=$((h + top + bottom))
-        want_x=$(expected_start "$area_x" "$area_w" "$frame_w")
-        want_y=$(expected_start "$area_y" "$area_h" "$frame_h")
-        if [ $((x - left - want_x)) -le "$tolerance" ] && [ $((want_x - x + left)) -le "$tolerance" ] &&
-            [ $((y - top - want_y)) -le "$tolerance" ] && [ $((want_y - y + top)) -le "$tolerance" ]; then
-            placed=yes
-            break
-        fi
-    done
+    local placed=
+    poll_until 5 placed_as_expected "$id" && placed=yes
     [ "$top" -gt 0 ] || fail "\"$title\" has no frame: is the window manager running?"
     echo "\"$title\": frame ${frame_w}x${frame_h} at $((x - left)),$((y - top)), expected $want_x,$want_y"
     [ -n "$placed" ] || fail "\"$title\" is not placed where expected"
@@ -101,14 +96,15 @@ check_no_maximise() {
         fail "\"$title\" asks for a maximise function or button: _MOTIF_WM_HINTS ${motif[*]}"
 }
 
+has_frame() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =
+}
+
 # Waits for the window with this title and for its frame; its id goes into window_id.
 framed_window() {
     local title=$1
     window_id=$(wait_for_window "$title")
-    for _ in $(seq 25); do
-        xprop -id "$window_id" _NET_FRAME_EXTENTS | grep -q = && return 0
-        sleep 0.2
-    done
+    poll_until 5 has_frame "$window_id" && return 0
     fail "\"$title\" has no frame: is the window manager running?"
 }
 
@@ -133,45 +129,59 @@ open_five_windows() {
     form4=$window_id
 }
 
-# Fails unless the box's whole frame lies on the work area. Usage: check_box_on_screen ID WHAT
+# Succeeds when the box's whole frame, as far as the window manager has framed it, lies on the
+# work area.
+box_on_screen() {
+    local x y w h left right top bottom
+    read -r x y w h left right top bottom < <(window_geometry "$1")
+    [ "$top" -gt 0 ] && [ $((x - left)) -ge "$area_x" ] && [ $((y - top)) -ge "$area_y" ] &&
+        [ $((x + w + right)) -le $((area_x + area_w)) ] &&
+        [ $((y + h + bottom)) -le $((area_y + area_h)) ]
+}
+
+# Fails unless the box's whole frame comes onto the work area within five seconds, as it does once
+# the window manager has framed and placed it. Usage: check_box_on_screen ID WHAT
 check_box_on_screen() {
-    local id=$1 what=$2 x y w h left right top bottom
+    local id=$1 what=$2 x y w h left right top bottom status=0
+    poll_until 5 box_on_screen "$id" || status=$?
     read -r x y w h left right top bottom < <(window_geometry "$id")
     echo "$what: frame $((w + left + right))x$((h + top + bottom)) at $((x - left)),$((y - top))"
-    [ $((x - left)) -ge "$area_x" ] && [ $((y - top)) -ge "$area_y" ] &&
-        [ $((x + w + right)) -le $((area_x + area_w)) ] &&
-        [ $((y + h + bottom)) -le $((area_y + area_h)) ] || fail "the $what leaves the screen"
+    [ "$status" -eq 0 ] || fail "the $what leaves the screen"
+}
+
+# Answers the open box (box) with Return once it has the focus, which the pupil gives it.
+answer_box() {
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    wait_for_focus "$box"
+    xdotool key Return
 }
 
 # Answers the open box with Return until the box of question LAST is open; box holds its id.
 answer_until_question() {
     local last=$1 question
     for question in $(seq 2 "$last"); do
-        sleep 0.3
-        xdotool windowactivate --sync "$box" key Return
+        answer_box
         box=$(wait_for_box "$box") || fail "question $question's box did not open"
+    done
+}
+
+# Succeeds when none of the windows is on screen.
+all_gone() {
+    local id
+    for id in "$@"; do
+        ! xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 1
     done
 }
 
 # Waits at most five seconds for the windows to leave the screen.
 wait_until_gone() {
-    local id open
-    for _ in $(seq 50); do
-        open=
-        for id in "$@"; do
-            xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && open=yes
-        done
-        [ -z "$open" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    poll_until 5 all_gone "$@"
 }
 
 # Starts the program afresh, moves to Form4 by the menu and starts a test: form4 and box hold
 # the window and the first question's box.
 start_test_run() {
-    start_program
-    form1=$(wait_for_window "$form1_title")
+    start_program_and_wait
     choose_menu_item "$form1" 2 # "Самопроверка"
     form4=$(wait_for_window "$form4_title")
     start_test
@@ -188,10 +198,8 @@ start_test() {
 run_to_message_box() {
     start_test_run
     answer_until_question 12
-    sleep 0.2
-    xdotool windowactivate --sync "$box" key Return
+    answer_box
     box=$(wait_for_window "$message_box_title") || fail "the message box did not open"
-    sleep 0.5
 }
 
 # Prints the width in pixels of the widest run of the window's title text in its frame's title
@@ -217,6 +225,25 @@ title_ink_width() {
         }'
 }
 
+# Prints the title's ink width (title_ink_width) once the window has the focus and the window
+# manager has drawn its title: the same in two pictures 0.3 s apart and not empty; fails after
+# 5 s.
+settled_title_ink_width() {
+    local id=$1 before= now deadline
+    wait_for_focus "$id"
+    deadline=$((${EPOCHREALTIME//[.,]/} + 5000000))
+    while [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ]; do
+        now=$(title_ink_width "$id")
+        if [ "$now" = "$before" ] && [ "$now" -gt 0 ]; then
+            echo "$now"
+            return 0
+        fi
+        before=$now
+        sleep 0.3
+    done
+    fail "the title bar of $id did not settle: $now px of title"
+}
+
 case $scenario in
 centred)
     start_program
@@ -228,15 +255,13 @@ box_closed_with_form4)
     # Questions 1 and 2 are answered with Return; the third has the longest prompt.
     start_test
     answer_until_question 3
-    sleep 0.5
     check_box_on_screen "$box" "box of question 3"
 
     "$close_window" "$box" "$form4"
-    sleep 1
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the box and Form4 were closed"
     # The program still answers: the box and Form4 go, and closing its last windows ends it
     # with 0.
     wait_until_gone "$box" "$form4" || fail "the box or Form4 stays on screen"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the box and Form4 were closed"
     [ -z "$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null || true)" ] ||
         fail "a box opened after the self-check window was closed"
     "$close_window" "$form3" "$form5"
@@ -248,7 +273,7 @@ form4_closed_under_box)
     # left on screen, ends with 0.
     for requests in form4 "form4 box"; do
         start_test_run
-        sleep 0.3
+        wait_for_focus "$box"
         ids=()
         for request in $requests; do
             [ "$request" = form4 ] && ids+=("$form4") || ids+=("$box")
@@ -269,17 +294,14 @@ box_title_whole)
     # The message box's title as the window manager draws it must be as wide as the same title
     # drawn on a window with room to spare, Form4 given that title once the box is closed: a
     # title cut short with an ellipsis is narrower.
-    make_scratch_dir
     run_to_message_box
     xdotool windowactivate --sync "$box" 2>/dev/null || true
-    sleep 0.3
-    box_width=$(title_ink_width "$box")
+    box_width=$(settled_title_ink_width "$box")
     xdotool windowactivate --sync "$box" key Return
     wait_until_gone "$box" || fail "the message box stays on screen"
     xprop -id "$form4" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$message_box_title"
     xdotool windowactivate --sync "$form4" 2>/dev/null || true
-    sleep 0.5
-    whole_width=$(title_ink_width "$form4")
+    whole_width=$(settled_title_ink_width "$form4")
     echo "title \"$message_box_title\": ${box_width} px on the box, ${whole_width} px whole"
     [ "$whole_width" -gt 20 ] || fail "no title found on Form4's frame"
     [ "$box_width" -eq "$whole_width" ] || fail "the message box cuts its title"

@@ -13,10 +13,8 @@ program=$1
 dock_panel=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 
-sanitizer_options_for_system_libraries
-
 panel_pid=
-trap 'stop_background panel_pid; stop_program_and_display' EXIT
+also_stop=(panel_pid)
 
 # Puts a panel along an edge, reserving THICKNESS pixels there, in place of the one before; its
 # window id goes into panel. Usage: show_panel EDGE THICKNESS
@@ -38,12 +36,11 @@ reserve() {
 
 # Waits at most five seconds for the window manager to report this work area: X Y W H.
 expect_work_area() {
-    local expected="$1 $2 $3 $4"
-    for _ in $(seq 50); do
-        [ "$(work_area)" = "$expected" ] && return 0
-        sleep 0.1
-    done
-    fail "the work area is $(work_area), not $expected"
+    poll_until 5 work_area_is "$1 $2 $3 $4" || fail "the work area is $(work_area), not $1 $2 $3 $4"
+}
+
+work_area_is() {
+    [ "$(work_area)" = "$1" ]
 }
 
 # Succeeds when the window's frame lies on the work area centred to a pixel across and down,
@@ -61,20 +58,14 @@ frame_centred_on_work_area() {
 # Waits at most five seconds for the window's frame to be centred on the work area; says where
 # it lies. Usage: expect_centred ID WHAT
 expect_centred() {
-    for _ in $(seq 25); do
-        frame_centred_on_work_area "$1" && break
-        sleep 0.2
-    done
+    poll_until 5 frame_centred_on_work_area "$1" || true
     echo "$2: frame $(frame_geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}')," \
         "work area $(work_area | awk '{print $3 "x" $4 " at " $1 "," $2}')"
     frame_centred_on_work_area "$1" || fail "$2: the window is not centred on the work area"
 }
 
-start_virtual_display 1280x1024
-start_window_manager
-start_program
-
-form1=$(wait_for_window "$form1_title")
+start_smoke_test 1280x1024
+start_program_and_wait
 expect_centred "$form1" "Form1 on the whole screen"
 read -r home_x home_y width height < <(frame_geometry "$form1")
 placed=$(frame_geometry "$form1")

@@ -7,8 +7,5 @@ screen=$1
 suite=$2
 shift 2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
-sanitizer_options_for_system_libraries
-trap stop_program_and_display EXIT
-start_virtual_display "$screen"
-start_window_manager
+start_smoke_test "$screen"
 env "$@" QT_QPA_PLATFORM=xcb "$suite"
