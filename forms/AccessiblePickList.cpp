@@ -141,6 +141,9 @@ QAccessibleInterface* accessiblePickList(const QString& className, QObject* obje
         return nullptr;
     }
     // Qt's own interface for the list, made by Qt's factory, which this one passes to meanwhile.
+    // Qt's cache then holds two interfaces for the list, which a Qt built with its assertions on
+    // refuses: Qt's, and this one, which Qt finds for the list from then on and which deletes
+    // Qt's with itself. Public API offers no other way to reach Qt's list interface.
     makingQtList = true;
     QAccessibleInterface* qtList = QAccessible::queryAccessibleInterface(object);
     makingQtList = false;

@@ -94,7 +94,7 @@ QLabel* FormWindow::addLabel(const LabelRow& row) {
     return label;
 }
 
-ResultLabel* FormWindow::addResultLabel(const ResultLabelRow& row, const QLabel* caption) {
+ResultLabel* FormWindow::addResultLabel(const ResultLabelRow& row, QLabel* caption) {
     auto* label = new ResultLabel(caption, clientArea);
     placeLabel(label, row.name, row.place);
     // A number is one line: wrapped at its decimal separator it would read as two numbers.

@@ -41,7 +41,7 @@ public:
     QLabel* addLabel(const LabelRow& row);
     QLabel* addLabel(const LabelRow& row, const TextStyle& style);
     // Read and copied together with its caption.
-    ResultLabel* addResultLabel(const ResultLabelRow& row, const QLabel* caption);
+    ResultLabel* addResultLabel(const ResultLabelRow& row, QLabel* caption);
     // One pixel thick.
     QWidget* addLine(const LineRow& row, const QColor& colour);
 

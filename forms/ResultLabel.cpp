@@ -18,19 +18,110 @@
 namespace quenlor {
 namespace {
 
-// The label's name for assistive technology follows its text, so a new result is announced with
-// its caption; QLabel itself reports each text change as a change of the name.
-class AccessibleResultLabel : public QAccessibleWidget {
+// The label as assistive technology reads it: named by the value it shows and offering it as
+// text, so that a screen reader's review can read it by word and character, and labelled by its
+// caption through the buddy relation. QLabel reports each text change as a change of the name.
+class AccessibleResultLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleResultLabel(ResultLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    // QAccessibleWidget would name it after its buddy, the caption, which is on screen itself.
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return static_cast<const ResultLabel*>(widget())->spokenText();
+            return label()->text();
         }
         return QAccessibleWidget::text(kind);
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return label()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+
+    // In screen coordinates. A shortened number's characters are not each painted: each of them
+    // lies somewhere in the painted line.
+    QRect characterRect(int offset) const override {
+        const QString& whole = label()->text();
+        if (offset < 0 || offset >= whole.size()) {
+            return {};
+        }
+        const QString line = label()->paintedText();
+        const QFontMetrics metrics(label()->font());
+        const QRect painted = QStyle::alignedRect(
+            label()->layoutDirection(),
+            QStyle::visualAlignment(label()->layoutDirection(), label()->alignment()),
+            QSize(metrics.horizontalAdvance(line), metrics.height()), label()->contentsRect());
+        QRect box = painted;
+        if (line == whole) {
+            box.setLeft(painted.left() + metrics.horizontalAdvance(line.left(offset)));
+            box.setWidth(metrics.horizontalAdvance(line.at(offset)));
+        }
+        return {label()->mapToGlobal(box.topLeft()), box.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
+        }
+        return -1;
+    }
+
+    // The pupil's selection by the mouse.
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && label()->hasSelectedText()) {
+            *startOffset = label()->selectionStart();
+            *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+        }
+    }
+    // Offsets beyond the text, or an end of -1, mean its end, as for Qt's own text widgets.
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        const int count = characterCount();
+        const auto clamped = [count](int offset) {
+            return offset < 0 || offset > count ? count : offset;
+        };
+        if (selectionIndex == 0) {
+            const int start = clamped(startOffset);
+            label()->setSelection(start, clamped(endOffset) - start);
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            label()->setSelection(0, 0);
+        }
+    }
+
+    // A label has no text cursor; the selection's end stands for it, as the mouse left it.
+    int cursorPosition() const override {
+        int start = 0;
+        int end = 0;
+        selection(0, &start, &end);
+        return end;
+    }
+    void setCursorPosition(int position) override { setSelection(0, position, position); }
+    // The whole text is always in view: it is painted shortened rather than scrolled.
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    ResultLabel* label() const { return static_cast<ResultLabel*>(widget()); }
 };
 
 QAccessibleInterface* accessibleResultLabel(const QString& className, QObject* object) {
@@ -42,8 +133,8 @@ QAccessibleInterface* accessibleResultLabel(const QString& className, QObject* o
 
 } // namespace
 
-ResultLabel::ResultLabel(const QLabel* caption, QWidget* parent)
-    : QLabel(parent), caption(caption) {
+ResultLabel::ResultLabel(QLabel* caption, QWidget* parent) : QLabel(parent), caption(caption) {
+    caption->setBuddy(this);
     [[maybe_unused]] static const bool factoryInstalled =
         (QAccessible::installFactory(accessibleResultLabel), true);
     // By mouse only: keyboard selection would put every result into the tab order.

@@ -7,19 +7,21 @@
 namespace quenlor {
 
 // A label that shows a computed result beside its caption. A pupil can select its text with the
-// mouse and copy it, by Ctrl+C or from its context menu, to paste it elsewhere; a screen reader
-// reads it together with its caption, as "Дюймов 39.370078". It takes no keyboard focus, so the
-// keyboard order of the window stays on its text boxes and lists. A number too long for the box
-// is painted shortened, its full text shown as a tooltip; what is read and copied is always the
-// full text.
+// mouse and copy it, by Ctrl+C or from its context menu, to paste it elsewhere. For assistive
+// technology it is the value it shows, as text, labelled by its caption: a screen reader reviewing
+// the window meets "Дюймов 39.370078" once, and on the label itself says its caption with its
+// value. It takes no keyboard focus, so the keyboard order of the window stays on its text boxes
+// and lists. A number too long for the box is painted shortened, its full text shown as a
+// tooltip; what is read and copied is always the full text.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
 public:
-    ResultLabel(const QLabel* caption, QWidget* parent);
+    // The caption becomes the label's buddy, which is how Qt relates a label to what it labels.
+    ResultLabel(QLabel* caption, QWidget* parent);
 
     const QLabel* captionLabel() const { return caption; }
-    // The caption and the current text, as a screen reader announces the label.
+    // The caption and the current text, as a screen reader is told the result on its own.
     QString spokenText() const;
     // The selected part of the text, or all of it when nothing is selected, to the clipboard.
     void copy() const;

@@ -13,7 +13,7 @@ packages=(
     fonts-dejavu-core fonts-liberation fonts-fantasque-sans
     xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool xclip
     weston qt6-wayland
-    orca dbus at-spi2-core procps
+    orca dbus at-spi2-core procps python3-pyatspi
     desktop-file-utils appstream dpkg-dev file locales
 )
 if [ "${1:-}" = --release-test ]; then

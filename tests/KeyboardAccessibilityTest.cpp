@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace quenlor;
@@ -31,6 +32,36 @@ QString focusedName() {
 QString accessibleName(QObject* object) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
     return interface ? interface->text(QAccessible::Name) : QStringLiteral("(no interface)");
+}
+
+// The names of the objects related to this one as RELATION, in their order.
+QStringList relatedNames(QObject* object, QAccessible::Relation relation) {
+    QStringList names;
+    if (QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object)) {
+        for (const auto& [related, kind] : interface->relations(relation)) {
+            names << related->text(QAccessible::Name);
+        }
+    }
+    return names;
+}
+
+// What a screen reader says of an object on its own: what labels it, then its name.
+QString readWithItsLabels(QObject* object) {
+    QStringList parts = relatedNames(object, QAccessible::Label);
+    if (const QString name = accessibleName(object); !name.isEmpty()) {
+        parts << name;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QAccessibleTextInterface* accessibleText(QObject* object) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->textInterface() : nullptr;
+}
+
+QString textOffered(QObject* object) {
+    QAccessibleTextInterface* text = accessibleText(object);
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
 }
 
 // The names Tab visits, starting from the control that has the focus.
@@ -273,24 +304,92 @@ private slots:
             QTest::newRow(label[0]) << label[0] << QString::fromUtf8(label[1]);
         }
     }
+    // The result is its value, labelled by its caption, which is its own object on screen: read
+    // on its own, the result says both; nothing says the caption twice.
     void resultLabelsAreReadWithCaptionAndText() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
         ResultLabel* label = result(name);
-        QCOMPARE(accessibleName(label), caption);
+        const auto* captionLabel = label->captionLabel();
+        QCOMPARE(relatedNames(label, QAccessible::Label), QStringList{caption});
+        QCOMPARE(accessibleName(const_cast<QLabel*>(captionLabel)), caption);
+        QCOMPARE(readWithItsLabels(label), caption);
         // Every list with an empty text box gives a result for 0, so every label gets a text.
         for (const char* list : {"List1", "List3", "List4", "List2", "sinco", "arco"}) {
             clickEntry(control<QListWidget>(form1(), list),
                        control<QListWidget>(form1(), list)->item(0)->text());
         }
         QVERIFY(!label->text().isEmpty());
-        QCOMPARE(accessibleName(label), caption + ' ' + label->text());
+        QCOMPARE(accessibleName(label), label->text());
+        QCOMPARE(textOffered(label), label->text());
+        QCOMPARE(relatedNames(const_cast<QLabel*>(captionLabel), QAccessible::Labelled),
+                 QStringList{label->text()});
+        QCOMPARE(readWithItsLabels(label), caption + ' ' + label->text());
     }
 
     void readsTheExampleResult() {
         retype(control<QLineEdit>(form1(), "Text1"), "1");
         clickEntry(control<QListWidget>(form1(), "List1"), "Метр");
-        QCOMPARE(accessibleName(result("Dy")), "Дюймов 39.370078");
+        QCOMPARE(readWithItsLabels(result("Dy")), "Дюймов 39.370078");
+    }
+
+    // A screen reader's review reads the result as text: the value of the last pick, each
+    // character where it is painted, the pupil's selection.
+    void resultTextFollowsEveryPick_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("inches");
+        QTest::newRow("1 m") << "1"
+                             << "Метр"
+                             << "39.370078";
+        QTest::newRow("1 inch") << "1"
+                                << "Дюйм"
+                                << "1";
+        QTest::newRow("3 arshins") << "3"
+                                   << "Аршин"
+                                   << "84";
+        QTest::newRow("-2 yards") << "-2"
+                                  << "Ярд"
+                                  << "-72";
+    }
+    void resultTextFollowsEveryPick() {
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        QFETCH(QString, inches);
+        retype(control<QLineEdit>(form1(), "Text1"), "5");
+        clickEntry(control<QListWidget>(form1(), "List1"), "Калибр");
+        QCOMPARE(textOffered(result("Dy")), "0.05");
+        retype(control<QLineEdit>(form1(), "Text1"), typed);
+        clickEntry(control<QListWidget>(form1(), "List1"), entry);
+        ResultLabel* label = result("Dy");
+        QCOMPARE(label->text(), inches);
+        QAccessibleTextInterface* text = accessibleText(label);
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), inches.size());
+        QCOMPARE(text->text(0, text->characterCount()), inches);
+        const QRect box(label->mapToGlobal(QPoint(0, 0)), label->size());
+        int left = box.left();
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(box.contains(character) && character.width() > 0 && character.left() >= left,
+                     qPrintable(QStringLiteral("character %1 at %2,%3 %4x%5")
+                                    .arg(offset)
+                                    .arg(character.x())
+                                    .arg(character.y())
+                                    .arg(character.width())
+                                    .arg(character.height())));
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+            left = character.right();
+        }
+        QCOMPARE(text->selectionCount(), 0);
+        text->setSelection(0, 0, 2);
+        QCOMPARE(label->selectedText(), inches.left(2));
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, std::min(2, text->characterCount())));
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
     }
 
     void ctrlCCopiesTheClickedResult() {

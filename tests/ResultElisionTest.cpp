@@ -135,9 +135,17 @@ private slots:
         QGuiApplication::clipboard()->clear();
         result->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
-        QVERIFY(QAccessible::queryAccessibleInterface(result)
-                    ->text(QAccessible::Name)
-                    .endsWith(QLatin1Char(' ') + text));
+        // A screen reader gets the whole number, as the name and as the text, each character
+        // somewhere in the painted line.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(result);
+        QCOMPARE(read->text(QAccessible::Name), text);
+        QAccessibleTextInterface* readText = read->textInterface();
+        QVERIFY(readText);
+        QCOMPARE(readText->text(0, readText->characterCount()), text);
+        const QRect box(result->mapToGlobal(QPoint(0, 0)), result->size());
+        for (int offset = 0; offset < readText->characterCount(); ++offset) {
+            QVERIFY(box.contains(readText->characterRect(offset)));
+        }
         if (painted != text) {
             const QPoint at = result->rect().center();
             QHelpEvent help(QEvent::ToolTip, at, result->mapToGlobal(at));

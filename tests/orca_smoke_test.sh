@@ -4,9 +4,10 @@
 # utterance to its debug log as "SPEECH OUTPUT: '…'"; each step waits, for a bounded time, for
 # the text it must hear there, so a loaded machine makes it slower, not wrong. Heard: a pick by
 # the first Down (the entry under the focus frame) and by the next, each with all its results;
-# a retyped value recomputed by Enter in the text box; the copy by Ctrl+C; the angle strip's one
-# result; the constants sheet, its help and the about window, line by line; and the self-check: every
-# question as its box opens and the message with the score.
+# the results in Orca's flat review, each once with its caption, its value as a word; a retyped
+# value recomputed by Enter in the text box, then reviewed again; the copy by Ctrl+C; the angle
+# strip's one result; the constants sheet, its help and the about window, line by line; and the
+# self-check: every question as its box opens and the message with the score.
 # Usage: orca_smoke_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -101,7 +102,8 @@ expect_heard() {
 # The utterances since the last key, without Orca's quotes, its closing full stop and what it says
 # of a notification before its text, each on a line of its own.
 utterances() {
-    spoken | tail -n +$((heard_lines + 1)) | sed -E "s/^SPEECH OUTPUT: '//; s/' ?\{.*\$//; s/\.\$//"
+    spoken | tail -n +$((heard_lines + 1)) |
+        sed -E "s/^SPEECH OUTPUT: '//; s/' ?\[?\{.*\$//; s/\.\$//"
 }
 # Waits at most 30 s for an utterance that ends with TEXT, the whole announcement, after the last
 # key: a result with a digit more or less fails. Usage: expect_announced TEXT WHAT
@@ -117,6 +119,33 @@ expect_announced() {
     echo "Orca said instead:" >&2
     utterances | sed 's/^/  /' >&2
     fail "not announced: $what ($text)"
+}
+# Orca's flat review from the focus, line by line (the keypad's 8, then 9: Orca's keys for the
+# current and the next line, given as the keys of a keypad without Num Lock) down to the first
+# line that begins with CAPTION, which must read CAPTION VALUE, the caption once, then whatever
+# lies further on that line; then that line's second word (the keypad's 5, then 6), which must be
+# VALUE alone, as the result gives it as text. Usage: expect_reviewed CAPTION VALUE WHAT
+expect_reviewed() {
+    local caption=$1 value=$2 what=$3 line
+    press KP_Up
+    for _ in $(seq 20); do
+        for _ in $(seq 300); do
+            line=$(utterances | head -n1)
+            [ -n "$line" ] && break
+            sleep 0.1
+        done
+        [ -n "$line" ] || fail "reviewed $what: Orca read no line"
+        case $line in
+        "$caption "*) break ;;
+        esac
+        press KP_Page_Up
+    done
+    case $line in
+    "$caption $value" | "$caption $value "*) echo "reviewed $what: $line" ;;
+    *) fail "reviewed $what: \"$line\", not \"$caption $value\" and what lies beyond" ;;
+    esac
+    press KP_Begin KP_Right
+    expect_announced "$value" "$what, its value as a word of the review"
 }
 # Presses keys, one after the other, after marking what was said so far.
 press() {
@@ -141,6 +170,9 @@ expect_heard "Список с" "the length list"
 press Down
 expect_announced "Метр. Метров 2,5; Дюймов 98,425195; Калибр 9842,5195; Аршин 3,515185; Косых саженей 1,0080645; Ярдов 2,734033225; Миль морских 0,0013491635; Кабельтов 0,0113895; Ри морских 0,0013491635" \
     "the first Down's pick"
+# The results again, by the screen reader's own review: the caption and its value once.
+expect_reviewed "Метров" "2,5" "the metres after the first pick"
+expect_reviewed "Аршин" "3,515185" "the arshins after the first pick"
 press Down
 expect_announced "Дюйм. Метров 0,0635; Дюймов 2,5; Калибр 250; Аршин 0,089285; Косых саженей 0,0256025; Ярдов 0,06944425; Миль морских 3,426875335E-05; Кабельтов 0,0002892925; Ри морских 3,426875335E-05" \
     "the second Down's pick"
@@ -151,6 +183,7 @@ type_text "3"
 press Return
 expect_announced "Дюйм. Метров 0,0762; Дюймов 3; Калибр 300; Аршин 0,107142; Косых саженей 0,030723; Ярдов 0,0833331; Миль морских 4,112250402E-05; Кабельтов 0,000347151; Ри морских 4,112250402E-05" \
     "Enter in the text box after retyping"
+expect_reviewed "Метров" "0,0762" "the metres after the recompute"
 press Tab
 expect_heard "Список с" "the length list again"
 press ctrl+c
