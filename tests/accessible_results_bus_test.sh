@@ -21,11 +21,7 @@ if [ -z "${QUENLOR_ACCESSIBILITY_SESSION:-}" ]; then
     exit "$status"
 fi
 
-sanitizer_options_for_system_libraries
-trap stop_program_and_display EXIT
-make_scratch_dir
-start_virtual_display
-start_window_manager
+start_smoke_test
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null
@@ -125,12 +121,11 @@ expect_results() {
     echo "on the bus after $1: each result its value as text, labelled by its caption"
 }
 
-start_program
-form1=$(wait_for_window "$form1_title")
+start_program_and_wait
 xdotool windowactivate --sync "$form1"
-sleep 0.5
+wait_for_focus "$form1"
 xdotool type --delay 60 "2,5"
-xdotool key --delay 60 Tab Down
+press Tab Down
 expect_results "the first Down (Метр)" <<'VALUES'
 Метров=2,5
 Дюймов=98,425195
@@ -142,7 +137,7 @@ expect_results "the first Down (Метр)" <<'VALUES'
 Кабельтов=0,0113895
 Ри морских=0,0013491635
 VALUES
-xdotool key --delay 60 Down
+press Down
 expect_results "the next Down (Дюйм)" <<'VALUES'
 Метров=0,0635
 Дюймов=2,5
