@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quenlor::fuzz {
 
@@ -24,7 +25,21 @@ inline NumberLocale localeFrom(std::uint8_t selector) {
     return NumberLocale{std::string(separators[decimal]), std::string(separators[group])};
 }
 
-// Input of the operation targets: a little-endian 16-bit list index, a locale byte, the text.
+// Input of the reader targets: a locale byte, then the text.
+struct TextInput {
+    NumberLocale locale;
+    std::string_view text;
+};
+
+inline std::optional<TextInput> textInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) {
+        return std::nullopt;
+    }
+    return TextInput{localeFrom(data[0]),
+                     std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)};
+}
+
+// Input of the operation targets: a little-endian 16-bit list index, then a reader's input.
 struct OperationInput {
     std::int16_t index;
     NumberLocale locale;
@@ -32,12 +47,15 @@ struct OperationInput {
 };
 
 inline std::optional<OperationInput> operationInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 3) {
+    if (size < 2) {
         return std::nullopt;
     }
     const auto index = static_cast<std::int16_t>(data[0] | data[1] << 8);
-    return OperationInput{index, localeFrom(data[2]),
-                          std::string_view(reinterpret_cast<const char*>(data) + 3, size - 3)};
+    std::optional<TextInput> rest = textInput(data + 2, size - 2);
+    if (!rest) {
+        return std::nullopt;
+    }
+    return OperationInput{index, std::move(rest->locale), rest->text};
 }
 
 // Input of the writer targets: the raw bytes of a double.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,13 +44,14 @@ std::string numberRun(std::string_view text, std::string_view separator) {
 
 } // namespace
 
-// Input: a locale byte (only its decimal separator matters here), then the text.
+// Only the locale's decimal separator matters here.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) {
+    const std::optional<TextInput> input = textInput(data, size);
+    if (!input) {
         return 0;
     }
-    const quenlor::NumberLocale locale = localeFrom(data[0]);
-    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const quenlor::NumberLocale& locale = input->locale;
+    const std::string_view text = input->text;
     // Written only for a failed check: quoting every input would slow the run down threefold.
     const auto context = [&] {
         return quoted(text) + " with separator " + quoted(locale.decimalSeparator);

@@ -57,11 +57,12 @@ std::string tokens(std::string_view text, const quenlor::NumberLocale& locale) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) {
+    const std::optional<TextInput> input = textInput(data, size);
+    if (!input) {
         return 0;
     }
-    const quenlor::NumberLocale locale = localeFrom(data[0]);
-    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const quenlor::NumberLocale& locale = input->locale;
+    const std::string_view text = input->text;
     const std::string context = quoted(text) + " with separators " +
                                 quoted(locale.decimalSeparator) + " and " +
                                 quoted(locale.groupSeparator);

@@ -2,8 +2,8 @@
 # Builds the libFuzzer targets of the conversion core (fuzz preset) and runs them one after the
 # other, each single-process. Exits non-zero if any target finds a fault.
 #
-#   scripts/fuzz.sh                 bounded: a fixed number of runs per target, 11 to 21 s each
-#                                   on the development machine, longer on a busy one
+#   scripts/fuzz.sh                 bounded: a fixed number of runs per target (docs/building.md
+#                                   says how long each takes)
 #   scripts/fuzz.sh --long SECONDS  SECONDS per target, random seed, corpus kept between runs
 #   scripts/fuzz.sh ... TARGET...   only the named targets (e.g. strict_number)
 #

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds Quenlor and starts it. On a machine without a display it runs the program on a virtual
-# display instead, saves a screenshot of each of its five windows and ends the program, and
-# succeeds only if the program ends with 0 before its display goes.
+# Builds the program alone (not the tests, benchmarks and tools) and starts it. On a machine
+# without a display it runs the program on a virtual display instead, saves a screenshot of each
+# of its five windows and ends the program, and succeeds only if the program ends with 0 before
+# its display goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default
+cmake --build --preset default --target quenlor
 
 program=build/default/app/quenlor
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
