@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks the one brace rule of the tree: the body of every if, else, for, while and do is a
-# braced block, even a single statement. clang-tidy reads each of the project's sources as the
-# build compiles it (the build's compile_commands.json), and every header of the tree it includes.
-# Prints each breach; exits non-zero on any.
-# Usage: check-braces.sh BUILD_DIRECTORY [REPOSITORY_ROOT]
+# Checks the tree's code rules that clang-format cannot apply, as .clang-tidy writes them: the
+# body of every if, else, for, while and do is a braced block, even a single statement, and a
+# class's non-public data members end in "_". clang-tidy reads each of the project's sources as
+# the build compiles it (the build's compile_commands.json), and every header of the tree it
+# includes. Prints each breach; exits non-zero on any.
+# Usage: check-code-rules.sh BUILD_DIRECTORY [REPOSITORY_ROOT]
 set -euo pipefail
 build=$(realpath "$1")
 root=$(realpath "${2:-$(dirname "$0")/..}")
@@ -47,8 +48,7 @@ fi
 
 # The compile commands may hold GCC's options, which clang does not know.
 status=0
-xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
-    --checks='-*,readability-braces-around-statements' --warnings-as-errors='*' \
+xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --config-file="$root/.clang-tidy" \
     --header-filter="^$root/($folders)/" \
     --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-unused-command-line-argument \
     "${cross[@]}" <<<"$sources" >"$report" 2>&1 || status=$?
@@ -57,11 +57,11 @@ if [ "$status" -ne 0 ]; then
     breaches=$(grep -E '^/.*: (warning|error):' "$report" | sort -u || true)
     if [ -n "$breaches" ]; then
         echo "$breaches"
-        echo "$(wc -l <<<"$breaches") statement(s) break the brace rule, or do not compile"
+        echo "$(wc -l <<<"$breaches") place(s) break the code rules, or do not compile"
     else
         cat "$report"
         echo "clang-tidy failed with status $status"
     fi
     exit 1
 fi
-echo "every if, else, for, while and do body is braced, in $(wc -l <<<"$sources") sources"
+echo "every body is braced and every non-public member ends in _, in $(wc -l <<<"$sources") sources"
