@@ -23,7 +23,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 
 class CloseRequestFilter : public QAbstractNativeEventFilter {
 public:
-    explicit CloseRequestFilter(xcb_connection_t* connection) : connection(connection) {}
+    explicit CloseRequestFilter(xcb_connection_t* connection) : connection_(connection) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") {
@@ -39,8 +39,8 @@ public:
             return false;
         }
         const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-        if (request->format != 32 || request->type != atom(protocols, "WM_PROTOCOLS") ||
-            request->data.data32[0] != atom(deleteWindow, "WM_DELETE_WINDOW")) {
+        if (request->format != 32 || request->type != atom(protocols_, "WM_PROTOCOLS") ||
+            request->data.data32[0] != atom(deleteWindow_, "WM_DELETE_WINDOW")) {
             return false;
         }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
@@ -61,14 +61,14 @@ private:
     // Asked of the X server the first time a box is open, not at start-up.
     xcb_atom_t atom(xcb_atom_t& known, const char* name) {
         if (known == XCB_ATOM_NONE) {
-            known = atomNamed(connection, name);
+            known = atomNamed(connection_, name);
         }
         return known;
     }
 
-    xcb_connection_t* const connection;
-    xcb_atom_t protocols = XCB_ATOM_NONE;
-    xcb_atom_t deleteWindow = XCB_ATOM_NONE;
+    xcb_connection_t* const connection_;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE;
+    xcb_atom_t deleteWindow_ = XCB_ATOM_NONE;
 };
 
 } // namespace

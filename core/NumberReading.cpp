@@ -17,26 +17,26 @@ namespace {
 class NumberSpelling {
 public:
     void push(char c) {
-        if (length < local.size()) {
-            local[length] = c;
+        if (length_ < local_.size()) {
+            local_[length_] = c;
         } else {
-            if (length == local.size()) {
-                overflow.assign(local.data(), length);
+            if (length_ == local_.size()) {
+                overflow_.assign(local_.data(), length_);
             }
-            overflow.push_back(c);
+            overflow_.push_back(c);
         }
-        ++length;
+        ++length_;
     }
 
     std::string_view view() const {
-        return length <= local.size() ? std::string_view(local.data(), length)
-                                      : std::string_view(overflow);
+        return length_ <= local_.size() ? std::string_view(local_.data(), length_)
+                                        : std::string_view(overflow_);
     }
 
 private:
-    std::array<char, 64> local{};
-    std::size_t length = 0;
-    std::string overflow;
+    std::array<char, 64> local_{};
+    std::size_t length_ = 0;
+    std::string overflow_;
 };
 
 bool isDigit(char c) {
@@ -118,11 +118,11 @@ bool isExponentLetter(char c) {
 // Walks a text as if every blank, tab, line feed and no-break space had been dropped from it.
 class BlankSkippingCursor {
 public:
-    explicit BlankSkippingCursor(std::string_view text) : text(text) { skipBlanks(); }
-    bool atEnd() const { return at >= text.size(); }
-    char peek() const { return characterAt(text.substr(at)); }
+    explicit BlankSkippingCursor(std::string_view text) : text_(text) { skipBlanks(); }
+    bool atEnd() const { return at_ >= text_.size(); }
+    char peek() const { return characterAt(text_.substr(at_)); }
     void advance() {
-        at += characterLength(text.substr(at));
+        at_ += characterLength(text_.substr(at_));
         skipBlanks();
     }
     // Moves past `part` when it follows (blanks inside it dropped, as everywhere else).
@@ -140,34 +140,34 @@ public:
 
 private:
     void skipBlanks() {
-        while (const std::size_t length = blankLength(text.substr(at), droppedBlanks)) {
-            at += length;
+        while (const std::size_t length = blankLength(text_.substr(at_), droppedBlanks)) {
+            at_ += length;
         }
     }
 
-    std::string_view text;
-    std::size_t at = 0;
+    std::string_view text_;
+    std::size_t at_ = 0;
 };
 
 // Walks a text byte by byte, the minus sign as one character, with multi-byte separators matched
 // explicitly.
 class PlainCursor {
 public:
-    explicit PlainCursor(std::string_view text) : text(text) {}
-    bool atEnd() const { return at >= text.size(); }
-    char peek() const { return characterAt(text.substr(at)); }
-    void advance() { at += characterLength(text.substr(at)); }
+    explicit PlainCursor(std::string_view text) : text_(text) {}
+    bool atEnd() const { return at_ >= text_.size(); }
+    char peek() const { return characterAt(text_.substr(at_)); }
+    void advance() { at_ += characterLength(text_.substr(at_)); }
     bool startsWith(std::string_view part) const {
-        return !part.empty() && text.substr(at).starts_with(part);
+        return !part.empty() && text_.substr(at_).starts_with(part);
     }
     bool digitAfter(std::string_view part) const {
-        return at + part.size() < text.size() && isDigit(text[at + part.size()]);
+        return at_ + part.size() < text_.size() && isDigit(text_[at_ + part.size()]);
     }
-    void skip(std::string_view part) { at += part.size(); }
+    void skip(std::string_view part) { at_ += part.size(); }
 
 private:
-    std::string_view text;
-    std::size_t at = 0;
+    std::string_view text_;
+    std::size_t at_ = 0;
 };
 
 bool hasDigit(std::string_view spelling) {

@@ -94,20 +94,20 @@ Digits fifteenDigits(double magnitude) {
 // Writes the text into a fixed buffer so that the result string is allocated once.
 class TextBuilder {
 public:
-    void put(char c) { text[length++] = c; }
+    void put(char c) { text_[length_++] = c; }
     void put(std::string_view part) {
-        std::copy(part.begin(), part.end(), text + length);
-        length += part.size();
+        std::copy(part.begin(), part.end(), text_ + length_);
+        length_ += part.size();
     }
     void put(std::size_t count, char c) {
-        std::fill_n(text + length, count, c);
-        length += count;
+        std::fill_n(text_ + length_, count, c);
+        length_ += count;
     }
-    std::string str() const { return {text, length}; }
+    std::string str() const { return {text_, length_}; }
 
 private:
-    char text[maxNumberTextLength];
-    std::size_t length = 0;
+    char text_[maxNumberTextLength];
+    std::size_t length_ = 0;
 };
 
 std::string formatted(double value, std::string_view separator) {

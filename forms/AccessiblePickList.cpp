@@ -16,7 +16,7 @@ class AccessiblePickList;
 // reports the entry under the focus frame of every list as focused, the focus anywhere.
 class AccessiblePickEntry : public QAccessibleInterface {
 public:
-    AccessiblePickEntry(AccessiblePickList* list, int row) : list(list), row(row) {}
+    AccessiblePickEntry(AccessiblePickList* list, int row) : list_(list), row_(row) {}
 
     bool isValid() const override { return qt() && qt()->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -44,44 +44,44 @@ public:
 private:
     QAccessibleInterface* qt() const;
 
-    AccessiblePickList* const list;
-    const int row;
+    AccessiblePickList* const list_;
+    const int row_;
 };
 
 // Qt's own list, with its entries in place of Qt's.
 class AccessiblePickList : public QAccessibleInterface {
 public:
     AccessiblePickList(PickList* pickList, QAccessibleInterface* qtList)
-        : pickList(pickList), qtList(qtList) {
+        : pickList_(pickList), qtList_(qtList) {
         for (int row = 0; row < qtList->childCount(); ++row) {
             auto* entry = new AccessiblePickEntry(this, row);
             QAccessible::registerAccessibleInterface(entry);
-            entries.push_back(entry);
+            entries_.push_back(entry);
         }
     }
     ~AccessiblePickList() override {
-        for (AccessiblePickEntry* entry : entries) {
+        for (AccessiblePickEntry* entry : entries_) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
         }
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qtList));
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qtList_));
     }
 
-    bool hasFocus() const { return pickList && pickList->hasFocus(); }
-    QAccessibleInterface* qtEntry(int row) const { return qtList->child(row); }
+    bool hasFocus() const { return pickList_ && pickList_->hasFocus(); }
+    QAccessibleInterface* qtEntry(int row) const { return qtList_->child(row); }
 
-    bool isValid() const override { return pickList && qtList->isValid(); }
-    QObject* object() const override { return pickList; }
-    QWindow* window() const override { return qtList->window(); }
+    bool isValid() const override { return pickList_ && qtList_->isValid(); }
+    QObject* object() const override { return pickList_; }
+    QWindow* window() const override { return qtList_->window(); }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
-        return qtList->relations(match);
+        return qtList_->relations(match);
     }
     QAccessibleInterface* focusChild() const override {
-        const int row = pickList ? pickList->currentIndex().row() : -1;
+        const int row = pickList_ ? pickList_->currentIndex().row() : -1;
         return hasFocus() ? child(row) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QAccessibleInterface* at = qtList->childAt(x, y);
+        const QAccessibleInterface* at = qtList_->childAt(x, y);
         for (int row = 0; at && row < childCount(); ++row) {
             if (qtEntry(row) == at) {
                 return child(row);
@@ -89,48 +89,48 @@ public:
         }
         return nullptr;
     }
-    QAccessibleInterface* parent() const override { return qtList->parent(); }
+    QAccessibleInterface* parent() const override { return qtList_->parent(); }
     QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < childCount() ? entries[static_cast<std::size_t>(index)]
+        return index >= 0 && index < childCount() ? entries_[static_cast<std::size_t>(index)]
                                                   : nullptr;
     }
-    int childCount() const override { return static_cast<int>(entries.size()); }
+    int childCount() const override { return static_cast<int>(entries_.size()); }
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (int row = 0; row < childCount(); ++row) {
-            if (entries[static_cast<std::size_t>(row)] == child) {
+            if (entries_[static_cast<std::size_t>(row)] == child) {
                 return row;
             }
         }
         return -1;
     }
-    QString text(QAccessible::Text kind) const override { return qtList->text(kind); }
+    QString text(QAccessible::Text kind) const override { return qtList_->text(kind); }
     void setText(QAccessible::Text kind, const QString& text) override {
-        qtList->setText(kind, text);
+        qtList_->setText(kind, text);
     }
-    QRect rect() const override { return qtList->rect(); }
-    QAccessible::Role role() const override { return qtList->role(); }
-    QAccessible::State state() const override { return qtList->state(); }
+    QRect rect() const override { return qtList_->rect(); }
+    QAccessible::Role role() const override { return qtList_->role(); }
+    QAccessible::State state() const override { return qtList_->state(); }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return qtList->interface_cast(type);
+        return qtList_->interface_cast(type);
     }
 
 private:
-    QPointer<PickList> pickList;
-    QAccessibleInterface* const qtList;
-    std::vector<AccessiblePickEntry*> entries;
+    QPointer<PickList> pickList_;
+    QAccessibleInterface* const qtList_;
+    std::vector<AccessiblePickEntry*> entries_;
 };
 
 QAccessibleInterface* AccessiblePickEntry::qt() const {
-    return list->qtEntry(row);
+    return list_->qtEntry(row_);
 }
 
 QAccessibleInterface* AccessiblePickEntry::parent() const {
-    return list;
+    return list_;
 }
 
 QAccessible::State AccessiblePickEntry::state() const {
     QAccessible::State state = qt() ? qt()->state() : QAccessible::State();
-    state.focused = state.focused && list->hasFocus();
+    state.focused = state.focused && list_->hasFocus();
     return state;
 }
 

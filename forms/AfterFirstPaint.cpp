@@ -9,7 +9,7 @@ namespace {
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QObject* watched, QObject* context, std::function<void()> work)
-        : QObject(context), watched(watched), work(std::move(work)) {
+        : QObject(context), watched_(watched), work_(std::move(work)) {
         watched->installEventFilter(this);
     }
 
@@ -17,16 +17,16 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             // The paint runs on after this; the work waits until the event loop is back.
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::move(work));
+            watched_->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::move(work_));
             deleteLater();
         }
         return false;
     }
 
 private:
-    QObject* const watched;
-    std::function<void()> work;
+    QObject* const watched_;
+    std::function<void()> work_;
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace quenlor {
 
 AvailableAreaWatch::AvailableAreaWatch(QWidget* window, std::function<void()> changed,
                                        std::function<void()> seen)
-    : QObject(window), window(window), changed(std::move(changed)), seen(std::move(seen)) {
+    : QObject(window), window_(window), changed_(std::move(changed)), seen_(std::move(seen)) {
     for (QScreen* screen : QGuiApplication::screens()) {
         watch(screen);
     }
@@ -20,9 +20,9 @@ AvailableAreaWatch::AvailableAreaWatch(QWidget* window, std::function<void()> ch
 
 // The window's own handle exists from its first show on; the toolkit may make it afresh.
 bool AvailableAreaWatch::eventFilter(QObject* watched, QEvent* event) {
-    QWindow* handle = window->windowHandle();
-    if (watched == window && event->type() == QEvent::Show && handle && handle != watchedHandle) {
-        watchedHandle = handle;
+    QWindow* handle = window_->windowHandle();
+    if (watched == window_ && event->type() == QEvent::Show && handle && handle != watchedHandle_) {
+        watchedHandle_ = handle;
         follow(handle, &QWindow::screenChanged);
     }
     return false;
@@ -36,10 +36,10 @@ void AvailableAreaWatch::watch(QScreen* screen) {
 
 template <typename Sender, typename Signal>
 void AvailableAreaWatch::follow(Sender* sender, Signal signal) {
-    if (seen) {
-        connect(sender, signal, this, seen);
+    if (seen_) {
+        connect(sender, signal, this, seen_);
     }
-    connect(sender, signal, this, changed, Qt::QueuedConnection);
+    connect(sender, signal, this, changed_, Qt::QueuedConnection);
 }
 
 } // namespace quenlor

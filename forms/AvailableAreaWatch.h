@@ -27,10 +27,10 @@ private:
     // Calls `seen` at once and `changed` later, when the source of this signal emits it.
     template <typename Sender, typename Signal> void follow(Sender* sender, Signal signal);
 
-    QWidget* const window;
-    const std::function<void()> changed;
-    const std::function<void()> seen;
-    QPointer<QWindow> watchedHandle;
+    QWidget* const window_;
+    const std::function<void()> changed_;
+    const std::function<void()> seen_;
+    QPointer<QWindow> watchedHandle_;
 };
 
 } // namespace quenlor

@@ -9,7 +9,8 @@ namespace {
 // Stands for one standard icon of a style and asks the style for it on the first real use.
 class DeferredIconEngine : public QIconEngine {
 public:
-    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which) : style(style), which(which) {}
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
 
     // The icon's own calls take sizes in logical pixels at a given scale; each call is passed on
     // at scale 1 or, for a scaled pixmap, in logical pixels.
@@ -42,17 +43,17 @@ public:
 
 private:
     QIcon icon() {
-        if (!read && style) {
-            read = true;
-            loaded = style->standardIcon(which);
+        if (!read_ && style_) {
+            read_ = true;
+            loaded_ = style_->standardIcon(which_);
         }
-        return loaded;
+        return loaded_;
     }
 
-    QPointer<QStyle> style;
-    QStyle::StandardPixmap which;
-    bool read = false;
-    QIcon loaded;
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    bool read_ = false;
+    QIcon loaded_;
 };
 
 } // namespace
@@ -60,7 +61,7 @@ private:
 QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                       const QWidget* widget) const {
     if ((icon == SP_DialogOkButton || icon == SP_DialogCancelButton) && !option) {
-        QIcon& kept = icon == SP_DialogOkButton ? okIcon : cancelIcon;
+        QIcon& kept = icon == SP_DialogOkButton ? okIcon_ : cancelIcon_;
         if (kept.isNull()) {
             kept = QProxyStyle::standardIcon(icon, nullptr, widget);
         }

@@ -16,7 +16,7 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
-    mutable QIcon okIcon, cancelIcon;
+    mutable QIcon okIcon_, cancelIcon_;
 };
 
 } // namespace quenlor

@@ -5,20 +5,21 @@
 
 namespace quenlor {
 
-FocusKeeper::FocusKeeper(QWidget* window) : QObject(window), window(window) {
+FocusKeeper::FocusKeeper(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this->window && this->window->isVisible()) {
-            lastFocus = now;
+        if (now && now->window() == this->window_ && this->window_->isVisible()) {
+            lastFocus_ = now;
         }
     });
 }
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window && event->type() == QEvent::Show) {
-        window->activateWindow();
-        if (lastFocus && lastFocus->isVisibleTo(window) && lastFocus != window->focusWidget()) {
-            lastFocus->setFocus(Qt::ActiveWindowFocusReason);
+    if (watched == window_ && event->type() == QEvent::Show) {
+        window_->activateWindow();
+        if (lastFocus_ && lastFocus_->isVisibleTo(window_) &&
+            lastFocus_ != window_->focusWidget()) {
+            lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
     return false;

@@ -18,8 +18,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window;
-    QPointer<QWidget> lastFocus;
+    QWidget* window_;
+    QPointer<QWidget> lastFocus_;
 };
 
 } // namespace quenlor

@@ -34,7 +34,7 @@ Control* namedInBox(Control* control, const char* name, const TwipsRect& place) 
 
 } // namespace
 
-FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
+FormWindow::FormWindow(const FormRow& form) : clientArea_(new QWidget(this)) {
     const QString name = QString::fromUtf8(form.name);
     setObjectName(name);
     setWindowTitle(QString::fromUtf8(form.caption));
@@ -46,13 +46,13 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
     giveEveryMenuTheFormsLook();
     reportTextBoxFocusFirst();
 
-    clientArea->setObjectName(name + QStringLiteral("Client"));
-    clientArea->setFixedSize(toPixels(form.clientSize));
-    clientArea->setAutoFillBackground(true);
-    QPalette palette = clientArea->palette();
+    clientArea_->setObjectName(name + QStringLiteral("Client"));
+    clientArea_->setFixedSize(toPixels(form.clientSize));
+    clientArea_->setAutoFillBackground(true);
+    QPalette palette = clientArea_->palette();
     palette.setColor(QPalette::Window, form.background);
-    clientArea->setPalette(palette);
-    setCentralWidget(clientArea);
+    clientArea_->setPalette(palette);
+    setCentralWidget(clientArea_);
     // The window takes the size of its client area plus the menu bar, or on a screen too small
     // for that the room the screen has, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -63,7 +63,7 @@ FormWindow::FormWindow(const FormRow& form) : clientArea(new QWidget(this)) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     new FocusKeeper(this);
-    auto* scrolling = new ScrollingClient(this, clientArea);
+    auto* scrolling = new ScrollingClient(this, clientArea_);
     new ScreenPlacement(this, [scrolling](const QSize& room) { scrolling->fitInto(room); });
 }
 
@@ -89,13 +89,13 @@ QAction* FormWindow::addMenuItem(QMenu* menu, const MenuItemRow& row,
 }
 
 QLabel* FormWindow::addLabel(const LabelRow& row) {
-    auto* label = new QLabel(QString::fromUtf8(row.text), clientArea);
+    auto* label = new QLabel(QString::fromUtf8(row.text), clientArea_);
     placeLabel(label, row.name, row.place);
     return label;
 }
 
 ResultLabel* FormWindow::addResultLabel(const ResultLabelRow& row, QLabel* caption) {
-    auto* label = new ResultLabel(caption, clientArea);
+    auto* label = new ResultLabel(caption, clientArea_);
     placeLabel(label, row.name, row.place);
     // A number is one line: wrapped at its decimal separator it would read as two numbers.
     label->setWordWrap(false);
@@ -123,7 +123,7 @@ QLabel* FormWindow::addLabel(const LabelRow& row, const TextStyle& style) {
 }
 
 QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
-    auto* line = new QWidget(clientArea);
+    auto* line = new QWidget(clientArea_);
     line->setObjectName(QString::fromUtf8(row.name));
     line->setGeometry(QRect(toPixels(row.from), toPixels(row.to)).normalized());
     line->setAutoFillBackground(true);
@@ -134,11 +134,11 @@ QWidget* FormWindow::addLine(const LineRow& row, const QColor& colour) {
 }
 
 QLineEdit* FormWindow::addTextBox(const TextBoxRow& row) {
-    return namedInBox(new QLineEdit(clientArea), row.name, row.place);
+    return namedInBox(new QLineEdit(clientArea_), row.name, row.place);
 }
 
 PickList* FormWindow::addList(const ListRow& row) {
-    PickList* list = namedInBox(new PickList(clientArea), row.name, row.place);
+    PickList* list = namedInBox(new PickList(clientArea_), row.name, row.place);
     // As in the classic list box, an entry wider than the list is cut, not scrolled to.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* entry : row.entries) {
@@ -148,42 +148,42 @@ PickList* FormWindow::addList(const ListRow& row) {
 }
 
 QPushButton* FormWindow::addButton(const ButtonRow& row) {
-    return namedInBox(new PushButton(QString::fromUtf8(row.caption), clientArea), row.name,
+    return namedInBox(new PushButton(QString::fromUtf8(row.caption), clientArea_), row.name,
                       row.place);
 }
 
 QWidget* FormWindow::addPicture(const PictureRow& row) {
-    return namedInBox(new Picture(QString::fromUtf8(row.resource), clientArea), row.name,
+    return namedInBox(new Picture(QString::fromUtf8(row.resource), clientArea_), row.name,
                       row.place);
 }
 
 void FormWindow::hold() {
-    ++keptAlive;
+    ++keptAlive_;
 }
 
 void FormWindow::release() {
-    if (--keptAlive == 0 && closed) {
+    if (--keptAlive_ == 0 && closed_) {
         deleteLater();
     }
 }
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::Polish) {
-        fitFixedTexts(clientArea);
+        fitFixedTexts(clientArea_);
     }
     return QMainWindow::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    closed = event->isAccepted();
+    closed_ = event->isAccepted();
     // A closed window takes no more input: a key or a click still queued for it would otherwise
     // open a menu on it after the pupil closed it.
-    if (closed) {
+    if (closed_) {
         setEnabled(false);
     }
     // Hidden now; destroyed once no handler of it is running a nested event loop any more.
-    if (closed && keptAlive == 0) {
+    if (closed_ && keptAlive_ == 0) {
         deleteLater();
     }
 }

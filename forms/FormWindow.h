@@ -26,11 +26,11 @@ public:
     explicit FormWindow(const FormRow& form);
 
     // The client area, where the controls are placed at their twips positions.
-    QWidget* client() const { return clientArea; }
+    QWidget* client() const { return clientArea_; }
 
     // Closed through its frame. Qt destroys the window only when the event loop next comes
     // round, so a command in the same batch of events may still see it; it must not reuse it.
-    bool isClosed() const { return closed; }
+    bool isClosed() const { return closed_; }
 
     // The menu bar's one menu; its items follow with addMenuItem.
     QMenu* addMenu(const MenuRow& row);
@@ -62,9 +62,9 @@ private:
     void release() override;
     void placeLabel(QLabel* label, const char* name, const TwipsRect& place);
 
-    QWidget* clientArea;
-    bool closed = false;
-    int keptAlive = 0;
+    QWidget* clientArea_;
+    bool closed_ = false;
+    int keptAlive_ = 0;
 };
 
 } // namespace quenlor

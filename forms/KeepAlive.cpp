@@ -3,17 +3,17 @@
 namespace quenlor {
 
 KeepAlive::KeepAlive(QWidget* inside)
-    : window(inside ? inside->window() : nullptr),
-      keepable(dynamic_cast<Keepable*>(window.data())) {
-    if (keepable) {
-        keepable->hold();
+    : window_(inside ? inside->window() : nullptr),
+      keepable_(dynamic_cast<Keepable*>(window_.data())) {
+    if (keepable_) {
+        keepable_->hold();
     }
 }
 
 KeepAlive::~KeepAlive() {
     // The window may be gone already, destroyed from outside the handler (by its owner).
-    if (keepable && window) {
-        keepable->release();
+    if (keepable_ && window_) {
+        keepable_->release();
     }
 }
 

@@ -28,8 +28,8 @@ public:
     ~KeepAlive();
 
 private:
-    QPointer<QWidget> window;
-    Keepable* keepable;
+    QPointer<QWidget> window_;
+    Keepable* keepable_;
 };
 
 } // namespace quenlor

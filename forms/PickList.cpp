@@ -15,7 +15,7 @@ PickList::PickList(QWidget* parent) : QListWidget(parent) {
     // the first rather than measuring each one, which is a good part of building a window.
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        pressOnSelected = false;
+        pressOnSelected_ = false;
         if (const int row = selectedRow(); row >= 0) {
             emit picked(row);
         }
@@ -96,22 +96,22 @@ QRect PickList::visualRect(const QModelIndex& index) const {
 
 void PickList::mousePressEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
-    pressOnSelected =
+    pressOnSelected_ =
         event->button() == Qt::LeftButton && at.isValid() && at.row() == selectedRow();
     QListWidget::mousePressEvent(event);
 }
 
 void PickList::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click belongs to the click before it.
-    pressOnSelected = false;
+    pressOnSelected_ = false;
     QListWidget::mouseDoubleClickEvent(event);
 }
 
 void PickList::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
-    const bool click = pressOnSelected && event->button() == Qt::LeftButton && at.isValid() &&
+    const bool click = pressOnSelected_ && event->button() == Qt::LeftButton && at.isValid() &&
                        at.row() == selectedRow();
-    pressOnSelected = false;
+    pressOnSelected_ = false;
     QListWidget::mouseReleaseEvent(event);
     if (click) {
         emit picked(at.row());

@@ -37,7 +37,7 @@ protected:
 private:
     // A left press on the selected entry; its release there is a click that picks it again,
     // unless the selection moved in between.
-    bool pressOnSelected = false;
+    bool pressOnSelected_ = false;
 };
 
 } // namespace quenlor

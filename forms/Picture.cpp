@@ -24,7 +24,7 @@ QImage readPng(const QString& resource) {
 
 } // namespace
 
-Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), resource(resource) {}
+Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -33,29 +33,29 @@ void Picture::paintEvent(QPaintEvent*) {
 
 const QPixmap& Picture::scaledRaster() {
     const qreal ratio = devicePixelRatioF();
-    if (scaled.deviceIndependentSize() == QSizeF(size()) && scaled.devicePixelRatio() == ratio) {
-        return scaled;
+    if (scaled_.deviceIndependentSize() == QSizeF(size()) && scaled_.devicePixelRatio() == ratio) {
+        return scaled_;
     }
     // Above scale 1 the larger picture is scaled down rather than the smaller one up.
-    const QString variant = doubleScaleVariant(resource);
-    const QImage full = readPng(ratio > 1 && QFile::exists(variant) ? variant : resource);
+    const QString variant = doubleScaleVariant(resource_);
+    const QImage full = readPng(ratio > 1 && QFile::exists(variant) ? variant : resource_);
     const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
     if (full.size() == deviceSize) {
-        scaled = QPixmap::fromImage(full);
+        scaled_ = QPixmap::fromImage(full);
     } else {
         // Scaled as the painter would scale it straight onto the window, so the pixels are the
         // same; the full-size picture is dropped once the box has its own.
-        scaled = QPixmap(deviceSize);
+        scaled_ = QPixmap(deviceSize);
         if (full.hasAlphaChannel()) {
-            scaled.fill(Qt::transparent);
+            scaled_.fill(Qt::transparent);
         }
-        scaled.setDevicePixelRatio(ratio);
-        QPainter painter(&scaled);
+        scaled_.setDevicePixelRatio(ratio);
+        QPainter painter(&scaled_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), full);
     }
-    scaled.setDevicePixelRatio(ratio);
-    return scaled;
+    scaled_.setDevicePixelRatio(ratio);
+    return scaled_;
 }
 
 } // namespace quenlor

@@ -21,8 +21,8 @@ protected:
 private:
     const QPixmap& scaledRaster();
 
-    QString resource;
-    QPixmap scaled;
+    QString resource_;
+    QPixmap scaled_;
 };
 
 } // namespace quenlor

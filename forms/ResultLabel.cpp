@@ -133,7 +133,7 @@ QAccessibleInterface* accessibleResultLabel(const QString& className, QObject* o
 
 } // namespace
 
-ResultLabel::ResultLabel(QLabel* caption, QWidget* parent) : QLabel(parent), caption(caption) {
+ResultLabel::ResultLabel(QLabel* caption, QWidget* parent) : QLabel(parent), caption_(caption) {
     caption->setBuddy(this);
     [[maybe_unused]] static const bool factoryInstalled =
         (QAccessible::installFactory(accessibleResultLabel), true);
@@ -142,7 +142,7 @@ ResultLabel::ResultLabel(QLabel* caption, QWidget* parent) : QLabel(parent), cap
 }
 
 QString ResultLabel::spokenText() const {
-    return text().isEmpty() ? caption->text() : caption->text() + QLatin1Char(' ') + text();
+    return text().isEmpty() ? caption_->text() : caption_->text() + QLatin1Char(' ') + text();
 }
 
 void ResultLabel::copy() const {
@@ -204,7 +204,7 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     selectAllItem->setShortcut(QKeySequence::SelectAll);
     copyItem->setEnabled(!text().isEmpty());
     selectAllItem->setEnabled(!text().isEmpty());
-    openMenu = &menu;
+    openMenu_ = &menu;
     menu.exec(readyContextMenu(menu, *event, *this, contentsRect()));
 }
 
@@ -223,8 +223,8 @@ void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ResultLabel::hideEvent(QHideEvent* event) {
-    if (openMenu) {
-        openMenu->close();
+    if (openMenu_) {
+        openMenu_->close();
     }
     QLabel::hideEvent(event);
 }

@@ -20,7 +20,7 @@ public:
     // The caption becomes the label's buddy, which is how Qt relates a label to what it labels.
     ResultLabel(QLabel* caption, QWidget* parent);
 
-    const QLabel* captionLabel() const { return caption; }
+    const QLabel* captionLabel() const { return caption_; }
     // The caption and the current text, as a screen reader is told the result on its own.
     QString spokenText() const;
     // The selected part of the text, or all of it when nothing is selected, to the clipboard.
@@ -41,8 +41,8 @@ protected:
 private:
     bool isShortened() const { return paintedText() != text(); }
 
-    const QLabel* caption;
-    QPointer<QMenu> openMenu;
+    const QLabel* caption_;
+    QPointer<QMenu> openMenu_;
 };
 
 } // namespace quenlor

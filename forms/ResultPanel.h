@@ -51,11 +51,11 @@ private:
     QRect currentEntry() const;
 
     const QLineEdit* const textBox_;
-    PickList* const list;
-    const std::vector<ResultLabel*> results;
+    PickList* const list_;
+    const std::vector<ResultLabel*> results_;
     const PanelComputation computation_;
     const NumberLocale locale_;
-    QPointer<QMenu> menu;
+    QPointer<QMenu> menu_;
 };
 
 } // namespace quenlor

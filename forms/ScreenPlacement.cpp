@@ -85,16 +85,16 @@ void keepBoxOnScreen(QWidget* box) {
 }
 
 ScreenPlacement::ScreenPlacement(QWidget* window, std::function<void(const QSize&)> fitInto)
-    : QObject(window), window(window), fitInto(std::move(fitInto)) {
-    stillness.setSingleShot(true);
-    stillness.setInterval(stillMilliseconds);
-    connect(&stillness, &QTimer::timeout, this, &ScreenPlacement::checkPlace);
+    : QObject(window), window_(window), fitInto_(std::move(fitInto)) {
+    stillness_.setSingleShot(true);
+    stillness_.setInterval(stillMilliseconds);
+    connect(&stillness_, &QTimer::timeout, this, &ScreenPlacement::checkPlace);
     window->installEventFilter(this);
     // The window manager may move the window as soon as the screen changes, before the program
     // has taken the new area: from then on, the window settles.
     const auto whileShown = [this](void (ScreenPlacement::*step)()) {
         return [this, step] {
-            if (placed && this->window->isVisible()) {
+            if (placed_ && this->window_->isVisible()) {
                 (this->*step)();
             }
         };
@@ -104,27 +104,27 @@ ScreenPlacement::ScreenPlacement(QWidget* window, std::function<void(const QSize
 }
 
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window && event->type() == QEvent::Show) {
-        if (!placed) {
-            placed = true;
+    if (watched == window_ && event->type() == QEvent::Show) {
+        if (!placed_) {
+            placed_ = true;
             placeFirst(wholeFrameOr(frame(), lastKnownFrame));
             // The window manager frames the window only once it is mapped: from its first
             // exposure on, the frame is known.
-            if (QWindow* handle = window->windowHandle()) {
+            if (QWindow* handle = window_->windowHandle()) {
                 handle->installEventFilter(this);
             }
         } else {
             goHome();
         }
         settle();
-    } else if (watched == window->windowHandle() &&
+    } else if (watched == window_->windowHandle() &&
                (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         if (event->type() == QEvent::Move) {
             moved();
         }
         placeWithRealFrame();
-        if (!settled) {
-            stillness.start();
+        if (!settled_) {
+            stillness_.start();
         }
     }
     return false;
@@ -132,13 +132,13 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
 
 // Centred, frame included: the pupil's place until they move the window.
 void ScreenPlacement::placeFirst(const QMargins& frame) {
-    const QScreen* onScreen = window->screen();
+    const QScreen* onScreen = window_->screen();
     if (!onScreen) {
         return;
     }
     const QRect available = onScreen->availableGeometry();
-    fitInto(available.size().shrunkBy(frame));
-    home = clientPlace(available, window->minimumSize(), frame);
+    fitInto_(available.size().shrunkBy(frame));
+    home_ = clientPlace(available, window_->minimumSize(), frame);
     goHome();
 }
 
@@ -147,36 +147,36 @@ void ScreenPlacement::placeFirst(const QMargins& frame) {
 // toolkit knows of the frame yet. The size is the window's fixed one; the toolkit may briefly
 // report another before the window system has taken it.
 void ScreenPlacement::goHome() {
-    const QScreen* onScreen = window->screen();
+    const QScreen* onScreen = window_->screen();
     if (!onScreen) {
         return;
     }
     const QRect available = onScreen->availableGeometry();
     const QMargins frame = wholeFrameOr(this->frame(), lastKnownFrame);
-    placedWithFrame = frame;
-    fitInto(available.size().shrunkBy(frame));
-    const QSize size = window->minimumSize();
+    placedWithFrame_ = frame;
+    fitInto_(available.size().shrunkBy(frame));
+    const QSize size = window_->minimumSize();
     const QPoint to =
-        leastMoveOnto(available, QRect(home, size).marginsAdded(frame)) + topLeftOf(frame);
-    placedAt = to;
-    if (size != window->geometry().size() || to != window->geometry().topLeft()) {
-        window->setGeometry(QRect(to, size));
+        leastMoveOnto(available, QRect(home_, size).marginsAdded(frame)) + topLeftOf(frame);
+    placedAt_ = to;
+    if (size != window_->geometry().size() || to != window_->geometry().topLeft()) {
+        window_->setGeometry(QRect(to, size));
     }
 }
 
 void ScreenPlacement::settle() {
-    settled = false;
-    corrections = 0;
-    stillness.start();
+    settled_ = false;
+    corrections_ = 0;
+    stillness_.start();
 }
 
 // A move while the window is settled is the pupil's: their place from now on. While it settles,
 // a move is the window manager's, which the check puts right once the window is still.
 void ScreenPlacement::moved() {
-    const QWindow* handle = window->windowHandle();
-    if (handle && settled && isOffFrom(placedAt)) {
-        home = handle->position();
-        placedAt = home;
+    const QWindow* handle = window_->windowHandle();
+    if (handle && settled_ && isOffFrom(placedAt_)) {
+        home_ = handle->position();
+        placedAt_ = home_;
     }
 }
 
@@ -187,10 +187,10 @@ void ScreenPlacement::placeWithRealFrame() {
         return;
     }
     lastKnownFrame = reported;
-    if (reported == placedWithFrame) {
+    if (reported == placedWithFrame_) {
         return;
     }
-    if (firstSettled) {
+    if (firstSettled_) {
         goHome();
     } else {
         placeFirst(reported);
@@ -199,25 +199,25 @@ void ScreenPlacement::placeWithRealFrame() {
 
 // Where the window system last reported the window, against where it was asked to be.
 void ScreenPlacement::checkPlace() {
-    if (!window->windowHandle() || !isWhole(frame())) {
+    if (!window_->windowHandle() || !isWhole(frame())) {
         return;
     }
-    if (!isOffFrom(placedAt) || corrections == maxCorrections) {
-        settled = true;
-        firstSettled = true;
+    if (!isOffFrom(placedAt_) || corrections_ == maxCorrections) {
+        settled_ = true;
+        firstSettled_ = true;
         return;
     }
-    ++corrections;
-    if (firstSettled) {
+    ++corrections_;
+    if (firstSettled_) {
         goHome();
     } else {
         placeFirst(frame());
     }
-    stillness.start();
+    stillness_.start();
 }
 
 bool ScreenPlacement::isOffFrom(const QPoint& place) const {
-    const QWindow* handle = window->windowHandle();
+    const QWindow* handle = window_->windowHandle();
     if (!handle) {
         return false;
     }
@@ -227,7 +227,7 @@ bool ScreenPlacement::isOffFrom(const QPoint& place) const {
 }
 
 QMargins ScreenPlacement::frame() const {
-    return reportedFrame(window);
+    return reportedFrame(window_);
 }
 
 } // namespace quenlor

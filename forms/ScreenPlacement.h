@@ -77,18 +77,18 @@ private:
     bool isOffFrom(const QPoint& place) const;
     QMargins frame() const;
 
-    QWidget* const window;
-    const std::function<void(const QSize&)> fitInto;
-    QTimer stillness;
-    bool placed = false;
-    bool firstSettled = false;
-    bool settled = false;
-    int corrections = 0;
-    QMargins placedWithFrame;
+    QWidget* const window_;
+    const std::function<void(const QSize&)> fitInto_;
+    QTimer stillness_;
+    bool placed_ = false;
+    bool firstSettled_ = false;
+    bool settled_ = false;
+    int corrections_ = 0;
+    QMargins placedWithFrame_;
     // Where the client area should be.
-    QPoint placedAt;
+    QPoint placedAt_;
     // The pupil's place of the client area.
-    QPoint home;
+    QPoint home_;
 };
 
 } // namespace quenlor

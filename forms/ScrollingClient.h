@@ -27,9 +27,9 @@ private:
     void unscroll();
     void showFocused(QWidget* focused);
 
-    QMainWindow* const window;
-    QWidget* const client;
-    QPointer<QScrollArea> scroller;
+    QMainWindow* const window_;
+    QWidget* const client_;
+    QPointer<QScrollArea> scroller_;
 };
 
 } // namespace quenlor

@@ -9,13 +9,13 @@
 
 namespace quenlor {
 
-TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox(textBox) {
+TextBoxMenu::TextBoxMenu(QLineEdit* textBox) : QObject(textBox), textBox_(textBox) {
     textBox->installEventFilter(this);
 }
 
 bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
     // A disabled text box, as in a window already closed, opens no menu, as Qt's own does not.
-    if (watched != textBox || !textBox->isEnabled()) {
+    if (watched != textBox_ || !textBox_->isEnabled()) {
         return false;
     }
     if (event->type() == QEvent::ContextMenu) {
@@ -32,10 +32,10 @@ bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
 
 // As the text box opens it itself: popped up, not run in a loop of its own, and gone once closed.
 void TextBoxMenu::open(const QContextMenuEvent& request) {
-    QMenu* menu = textBox->createStandardContextMenu();
+    QMenu* menu = textBox_->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(readyContextMenu(*menu, request, *textBox,
-                                 textBox->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+    menu->popup(readyContextMenu(*menu, request, *textBox_,
+                                 textBox_->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
 }
 
 } // namespace quenlor

@@ -19,7 +19,7 @@ protected:
 private:
     void open(const QContextMenuEvent& request);
 
-    QLineEdit* const textBox;
+    QLineEdit* const textBox_;
 };
 
 } // namespace quenlor

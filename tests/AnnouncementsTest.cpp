@@ -31,11 +31,11 @@ private:
     QStringList heardAfterGesture() {
         QTest::qWait(0);
         QCoreApplication::processEvents();
-        return heard->take();
+        return heard_->take();
     }
 
-    std::unique_ptr<HeardAnnouncements> heard;
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<HeardAnnouncements> heard_;
+    std::unique_ptr<ConversionWindow> window_;
 
 private slots:
     void initTestCase() {
@@ -44,13 +44,13 @@ private slots:
     }
 
     void init() {
-        heard = std::make_unique<HeardAnnouncements>();
-        window = openConversionWindow();
+        heard_ = std::make_unique<HeardAnnouncements>();
+        window_ = openConversionWindow();
     }
 
     void cleanup() {
-        window.reset();
-        heard.reset();
+        window_.reset();
+        heard_.reset();
     }
 
     void eachListTellsItsOwnResults_data() {
@@ -92,8 +92,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, row);
         QFETCH(QString, told);
-        auto* pickList = control<PickList>(window.get(), list);
-        retype(control<QLineEdit>(window.get(), textBox), typed);
+        auto* pickList = control<PickList>(window_.get(), list);
+        retype(control<QLineEdit>(window_.get(), textBox), typed);
         QCOMPARE(heardAfterGesture(), QStringList());
         clickRow(pickList, row);
         QCOMPARE(heardAfterGesture(), QStringList{told});
@@ -104,8 +104,8 @@ private slots:
     // The first Down in a list with nothing selected picks the entry under the focus frame, which
     // moves no focus; the next Down moves to the next entry.
     void downPicksAndTells() {
-        auto* list = control<PickList>(window.get(), "List1");
-        retype(control<QLineEdit>(window.get(), "Text1"), "1");
+        auto* list = control<PickList>(window_.get(), "List1");
+        retype(control<QLineEdit>(window_.get(), "Text1"), "1");
         list->setFocus();
         heardAfterGesture();
         QTest::keyClick(list, Qt::Key_Down);
@@ -122,9 +122,9 @@ private slots:
 
     // Retyped, nothing is told; Enter tells the new results, never the old ones.
     void enterAfterRetypingTellsTheNewResults() {
-        auto* textBox = control<QLineEdit>(window.get(), "Text1");
+        auto* textBox = control<QLineEdit>(window_.get(), "Text1");
         retype(textBox, "2");
-        clickRow(control<PickList>(window.get(), "List1"), 3);
+        clickRow(control<PickList>(window_.get(), "List1"), 3);
         heardAfterGesture();
         retype(textBox, "3");
         QCOMPARE(heardAfterGesture(), QStringList());
@@ -136,7 +136,7 @@ private slots:
     }
 
     void copyIsTold() {
-        auto* list = control<PickList>(window.get(), "List1");
+        auto* list = control<PickList>(window_.get(), "List1");
         list->setFocus();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(heardAfterGesture(), QStringList{"Результатов ещё нет"});

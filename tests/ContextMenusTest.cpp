@@ -72,12 +72,12 @@ struct MenuSeen {
 class NextMenu : public QObject {
 public:
     explicit NextMenu(MenuSeen* seen) {
-        connect(&poll, &QTimer::timeout, this, [this, seen] {
+        connect(&poll_, &QTimer::timeout, this, [this, seen] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu || !menu->isVisible()) {
                 return;
             }
-            poll.stop();
+            poll_.stop();
             seen->opened = true;
             seen->at = menu->geometry().topLeft();
             const QAction* active = menu->activeAction();
@@ -88,11 +88,11 @@ public:
                 menu->close();
             }
         });
-        poll.start(0);
+        poll_.start(0);
     }
 
 private:
-    QTimer poll;
+    QTimer poll_;
 };
 
 // Asks for the control's menu and waits for it to be seen; `opened` tells whether it was.
@@ -145,20 +145,20 @@ Q_DECLARE_METATYPE(Asked)
 class ContextMenusTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<ConversionWindow> window_;
 
 private slots:
     void init() {
-        window = openConversionWindow();
+        window_ = openConversionWindow();
         QApplication::clipboard()->setText(before);
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { window_.reset(); }
 
     void listMenu_data() { addAskedRows(); }
     void listMenu() {
         QFETCH(Asked, asked);
-        retype(control<QLineEdit>(window.get(), "Text1"), "2");
-        auto* list = control<PickList>(window.get(), "List1");
+        retype(control<QLineEdit>(window_.get(), "Text1"), "2");
+        auto* list = control<PickList>(window_.get(), "List1");
         // The current entry below the first, so that the list's top would be the wrong place.
         clickEntry(list, list->item(2)->text());
         list->setFocus();
@@ -186,9 +186,9 @@ private slots:
     }
     void resultMenu() {
         QFETCH(Asked, asked);
-        retype(control<QLineEdit>(window.get(), "Text1"), "2");
-        clickEntry(control<PickList>(window.get(), "List1"), "Метр");
-        auto* result = control<ResultLabel>(window.get(), "Metr");
+        retype(control<QLineEdit>(window_.get(), "Text1"), "2");
+        clickEntry(control<PickList>(window_.get(), "List1"), "Метр");
+        auto* result = control<ResultLabel>(window_.get(), "Metr");
         QVERIFY(!result->text().isEmpty());
         const QPoint pointer(9, 4);
         const MenuSeen seen = menuOf(result, asked, pointer);
@@ -204,7 +204,7 @@ private slots:
     void textBoxMenu_data() { addAskedRows(); }
     void textBoxMenu() {
         QFETCH(Asked, asked);
-        auto* box = control<QLineEdit>(window.get(), "Text1");
+        auto* box = control<QLineEdit>(window_.get(), "Text1");
         selectWholeText(box, "2,5");
         const QRect cursor = textCursorOf(box);
         const QPoint pointer(box->width() - 5, box->height() / 2);
@@ -238,7 +238,7 @@ private slots:
             box->reject();
         });
         QtSelfCheckDialogs dialogs;
-        answered = dialogs.askAnswer(window.get(), "Какова масса 1 литра воды в кг?", "1 вопрос");
+        answered = dialogs.askAnswer(window_.get(), "Какова масса 1 литра воды в кг?", "1 вопрос");
         QVERIFY(seen.opened);
         QCOMPARE(seen.at, expected);
         QCOMPARE(seen.highlighted.isEmpty(), !byKeyboard(asked));

@@ -22,19 +22,21 @@ const QStringList resultLabels{"Metr", "Dy",   "Calibr", "Ar",  "Kossa", "Yard",
 class ConversionWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<ConversionWindow> window_;
 
     QString result(const QString& name) const {
-        return control<QLabel>(window.get(), name)->text();
+        return control<QLabel>(window_.get(), name)->text();
     }
-    QLineEdit* textBox(const QString& name) const { return control<QLineEdit>(window.get(), name); }
+    QLineEdit* textBox(const QString& name) const {
+        return control<QLineEdit>(window_.get(), name);
+    }
     QListWidget* list(const QString& name) const {
-        return control<QListWidget>(window.get(), name);
+        return control<QListWidget>(window_.get(), name);
     }
 
 private slots:
-    void init() { window = openConversionWindow(); }
-    void cleanup() { window.reset(); }
+    void init() { window_ = openConversionWindow(); }
+    void cleanup() { window_.reset(); }
 
     void startsEmpty() {
         for (const QString& name : resultLabels) {

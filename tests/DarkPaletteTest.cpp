@@ -109,7 +109,7 @@ void requireLightGround(QWidget* window, const QString& where) {
 class BoxMeasure : public QObject {
 public:
     BoxMeasure() {
-        connect(&poll, &QTimer::timeout, this, [this] {
+        connect(&poll_, &QTimer::timeout, this, [this] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) {
                 box = QApplication::activePopupWidget();
@@ -117,19 +117,19 @@ public:
             if (!box || !box->isVisible()) {
                 return;
             }
-            poll.stop();
+            poll_.stop();
             contrasts = textContrasts(box);
             ground = groundOf(box);
             box->close();
         });
-        poll.start(5);
+        poll_.start(5);
     }
 
     QList<TextContrast> contrasts;
     QColor ground;
 
 private:
-    QTimer poll;
+    QTimer poll_;
 };
 
 // Once the next box is on screen, asks a text of it for its own context menu with a right click,
@@ -138,41 +138,41 @@ private:
 class BoxTextMenuMeasure : public QObject {
 public:
     explicit BoxTextMenuMeasure(const std::function<QWidget*(QWidget*)>& ready) {
-        connect(&poll, &QTimer::timeout, this, [this, ready] {
+        connect(&poll_, &QTimer::timeout, this, [this, ready] {
             if (QWidget* menu = QApplication::activePopupWidget(); menu && menu->isVisible()) {
-                poll.stop();
+                poll_.stop();
                 contrasts = textContrasts(menu);
                 ground = groundOf(menu);
                 menu->close();
-                if (box) {
-                    box->close();
+                if (box_) {
+                    box_->close();
                 }
                 return;
             }
-            box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible() || asked) {
+            box_ = QApplication::activeModalWidget();
+            if (!box_ || !box_->isVisible() || asked_) {
                 return;
             }
-            asked = true;
-            QWidget* text = ready(box);
+            asked_ = true;
+            QWidget* text = ready(box_);
             if (!text) {
-                box->close();
+                box_->close();
                 return;
             }
             const QPoint at(4, text->height() / 2);
             QContextMenuEvent request(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
             QApplication::sendEvent(text, &request);
         });
-        poll.start(5);
+        poll_.start(5);
     }
 
     QList<TextContrast> contrasts;
     QColor ground;
 
 private:
-    QTimer poll;
-    QPointer<QWidget> box;
-    bool asked = false;
+    QTimer poll_;
+    QPointer<QWidget> box_;
+    bool asked_ = false;
 };
 
 // Readies a text box so that every item of its menu can act: something to undo and to redo, part
@@ -227,11 +227,11 @@ QMap<QString, QImage> openedMenus(void (*beforeOpening)() = nullptr) {
 class DarkPaletteTest : public QObject {
     Q_OBJECT
 
-    QPalette lightPalette;
+    QPalette lightPalette_;
 
 private slots:
-    void initTestCase() { lightPalette = QApplication::palette(); }
-    void cleanup() { givePalette(lightPalette); }
+    void initTestCase() { lightPalette_ = QApplication::palette(); }
+    void cleanup() { givePalette(lightPalette_); }
 
     void everyTextReads_data() {
         QTest::addColumn<bool>("darkBefore");

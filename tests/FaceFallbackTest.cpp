@@ -14,7 +14,7 @@ using namespace quenlor::testing;
 class FaceFallbackTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
+    Navigator navigator_;
 
 private slots:
     void headingsTakeTheSansFaceWhole_data() {
@@ -28,8 +28,8 @@ private slots:
     void headingsTakeTheSansFaceWhole() {
         QFETCH(int, form);
         QFETCH(QString, label);
-        navigator.show(Form(form));
-        const QLabel* heading = control<QLabel>(navigator.window(Form(form)), label);
+        navigator_.show(Form(form));
+        const QLabel* heading = control<QLabel>(navigator_.window(Form(form)), label);
         QCOMPARE(heading->font().families(), QStringList{"Liberation Sans"});
         QCOMPARE(QFontInfo(heading->font()).family(), "Liberation Sans");
         const QRawFont face = QRawFont::fromFont(heading->font());

@@ -55,16 +55,16 @@ bool hasCyrillic(const QStringList& texts) {
 class FacesAndBoxesTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
+    Navigator navigator_;
 
 private slots:
-    void initTestCase() { showEveryWindow(navigator); }
+    void initTestCase() { showEveryWindow(navigator_); }
 
     void cyrillicTextsAreInOneCyrillicFace_data() {
         QTest::addColumn<QString>("path");
         QList<const QWidget*> found;
         for (Form form : everyForm) {
-            const FormWindow* window = navigator.window(form);
+            const FormWindow* window = navigator_.window(form);
             for (const QWidget* widget : window->findChildren<QWidget*>()) {
                 if (!hasCyrillic(textsOf(widget))) {
                     continue;
@@ -83,7 +83,7 @@ private slots:
     }
     void cyrillicTextsAreInOneCyrillicFace() {
         QFETCH(QString, path);
-        const QWidget* widget = controlAt(navigator, path);
+        const QWidget* widget = controlAt(navigator_, path);
         const QString family = QFontInfo(widget->font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
                  qPrintable(family));
@@ -107,7 +107,7 @@ private slots:
     void headingsShareTheInformalFace() {
         QFETCH(QString, path);
         // The nearest informal face with Cyrillic letters that Debian has.
-        QCOMPARE(QFontInfo(controlAt(navigator, path)->font()).family(), "Fantasque Sans Mono");
+        QCOMPARE(QFontInfo(controlAt(navigator_, path)->font()).family(), "Fantasque Sans Mono");
     }
 
     // Every entry of a list is as high as its own text needs: a list stacks its entries by the
@@ -115,7 +115,7 @@ private slots:
     void listEntriesHaveTheirOwnHeight_data() {
         QTest::addColumn<QString>("path");
         for (Form form : everyForm) {
-            for (const QListWidget* list : navigator.window(form)->findChildren<QListWidget*>()) {
+            for (const QListWidget* list : navigator_.window(form)->findChildren<QListWidget*>()) {
                 const QString path = list->window()->objectName() + '/' + list->objectName();
                 QTest::newRow(qPrintable(path)) << path;
             }
@@ -123,7 +123,7 @@ private slots:
     }
     void listEntriesHaveTheirOwnHeight() {
         QFETCH(QString, path);
-        const auto* list = qobject_cast<const QListWidget*>(controlAt(navigator, path));
+        const auto* list = qobject_cast<const QListWidget*>(controlAt(navigator_, path));
         QVERIFY(list);
         for (int row = 0; row < list->count(); ++row) {
             const QModelIndex entry = list->model()->index(row, 0);
@@ -143,7 +143,7 @@ private slots:
     void labelsPastTheClientAreaKeepTheirSize() {
         QFETCH(QString, path);
         QFETCH(TwipsRect, place);
-        const QWidget* label = controlAt(navigator, path);
+        const QWidget* label = controlAt(navigator_, path);
         QVERIFY(!label->parentWidget()->rect().contains(toPixels(place)));
         QCOMPARE(label->geometry(), toPixels(place));
     }

@@ -118,10 +118,10 @@ QString shownText(const QWidget* control) {
 class FixedTextsTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
+    Navigator navigator_;
 
 private slots:
-    void initTestCase() { showEveryWindow(navigator); }
+    void initTestCase() { showEveryWindow(navigator_); }
 
     void texts_data() {
         QTest::addColumn<QString>("path");
@@ -133,7 +133,7 @@ private slots:
     void texts() {
         QFETCH(QString, path);
         QFETCH(QString, text);
-        QCOMPARE(shownText(controlAt(navigator, path)), text);
+        QCOMPARE(shownText(controlAt(navigator_, path)), text);
     }
 
     void listEntriesInRowOrder_data() {
@@ -146,7 +146,7 @@ private slots:
     void listEntriesInRowOrder() {
         QFETCH(QString, list);
         QFETCH(QStringList, entries);
-        const auto* shown = control<QListWidget>(navigator.window(Form::Conversion), list);
+        const auto* shown = control<QListWidget>(navigator_.window(Form::Conversion), list);
         QStringList rows;
         for (int row = 0; row < shown->count(); ++row) {
             rows << shown->item(row)->text();
@@ -155,9 +155,9 @@ private slots:
     }
 
     void aboutWindowNamesItsPlaceAndYear() {
-        const QString place = shownText(controlAt(navigator, "Form5/Label1"));
+        const QString place = shownText(controlAt(navigator_, "Form5/Label1"));
         QVERIFY2(placeAndYear.match(place).hasMatch(), qPrintable(place));
-        QVERIFY(!shownText(controlAt(navigator, "Form5/Label2")).trimmed().isEmpty());
+        QVERIFY(!shownText(controlAt(navigator_, "Form5/Label2")).trimmed().isEmpty());
     }
 
     // No label or button of these windows shows a text the rows above do not hold.
@@ -168,7 +168,7 @@ private slots:
         }
         QStringList shown;
         for (Form form : {Form::Conversion, Form::Constants, Form::Help, Form::About}) {
-            const FormWindow* window = navigator.window(form);
+            const FormWindow* window = navigator_.window(form);
             for (const QWidget* widget : window->findChildren<QWidget*>()) {
                 if ((qobject_cast<const QLabel*>(widget) ||
                      qobject_cast<const QPushButton*>(widget)) &&

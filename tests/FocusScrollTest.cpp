@@ -46,7 +46,7 @@ QString panelTitle(const QString& control) {
 class FocusScrollTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Navigator> navigator;
+    std::unique_ptr<Navigator> navigator_;
 
 private slots:
     void initTestCase() {
@@ -57,16 +57,16 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height())));
     }
     void init() {
-        navigator = std::make_unique<Navigator>();
-        navigator->show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowActive(navigator->window(Form::Conversion)));
+        navigator_ = std::make_unique<Navigator>();
+        navigator_->show(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowActive(navigator_->window(Form::Conversion)));
     }
-    void cleanup() { navigator.reset(); }
+    void cleanup() { navigator_.reset(); }
 
     // From the first text box, Tab after Tab, round to it again; at each list its results, from
     // the view where the control before it left the window.
     void focusAndResultsScrollIntoView() {
-        FormWindow* window = navigator->window(Form::Conversion);
+        FormWindow* window = navigator_->window(Form::Conversion);
         QScrollArea* scroller = scrollerOf(window);
         QVERIFY(scroller);
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
@@ -97,7 +97,7 @@ private slots:
     // title comes into view with the focus. (The other controls lie too far down, or, as the
     // lists do, level with their titles, for such a view.)
     void titleComesWithTheFocus() {
-        FormWindow* window = navigator->window(Form::Conversion);
+        FormWindow* window = navigator_->window(Form::Conversion);
         QScrollArea* scroller = scrollerOf(window);
         QVERIFY(scroller);
         control<QWidget>(window, "arco")->setFocus(Qt::TabFocusReason);
@@ -113,7 +113,7 @@ private slots:
 
     // Back up from the bottom, Shift+Tab after Shift+Tab: each list's results come with it.
     void backwardsToo() {
-        FormWindow* window = navigator->window(Form::Conversion);
+        FormWindow* window = navigator_->window(Form::Conversion);
         QScrollArea* scroller = scrollerOf(window);
         QVERIFY(scroller);
         control<QWidget>(window, "arco")->setFocus(Qt::TabFocusReason);

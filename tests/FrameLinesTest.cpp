@@ -72,14 +72,14 @@ QStringList undrawnSides(const QImage& image, const QWidget* control, qreal scal
 class FrameLinesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Navigator> navigator;
+    std::unique_ptr<Navigator> navigator_;
 
 private slots:
     void initTestCase() {
-        navigator = std::make_unique<Navigator>();
-        showEveryWindow(*navigator);
+        navigator_ = std::make_unique<Navigator>();
+        showEveryWindow(*navigator_);
     }
-    void cleanupTestCase() { navigator.reset(); }
+    void cleanupTestCase() { navigator_.reset(); }
 
     void everyFrameDrawn_data() {
         QTest::addColumn<Form>("form");
@@ -89,7 +89,7 @@ private slots:
     }
     void everyFrameDrawn() {
         QFETCH(Form, form);
-        FormWindow* window = navigator->window(form);
+        FormWindow* window = navigator_->window(form);
         const QPixmap grabbed = window->grab();
         const qreal scale = grabbed.devicePixelRatio();
         const QImage image = grabbed.toImage();

@@ -52,14 +52,14 @@ bool captionFits(const QPushButton* button) {
 class HighDpiTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
+    Navigator navigator_;
 
 private slots:
-    void initTestCase() { showEveryWindow(navigator); }
+    void initTestCase() { showEveryWindow(navigator_); }
 
     void runsAtTwiceTheScale() {
         for (Form form : everyForm) {
-            QCOMPARE(navigator.window(form)->devicePixelRatio(), 2.0);
+            QCOMPARE(navigator_.window(form)->devicePixelRatio(), 2.0);
         }
     }
 
@@ -71,7 +71,7 @@ private slots:
     }
     void clientAreasKeepTheirSizeInTwips() {
         QFETCH(int, form);
-        const QWidget* client = navigator.window(Form(form))->client();
+        const QWidget* client = navigator_.window(Form(form))->client();
         const auto [widthTwips, heightTwips] = clientTwips[indexOf(Form(form))];
         // 15 twips to a device-independent pixel, which is two pixels on the screen.
         QCOMPARE(client->size(), QSize((widthTwips + 7) / 15, (heightTwips + 7) / 15));
@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
         for (Form form : everyForm) {
-            const FormWindow* window = navigator.window(form);
+            const FormWindow* window = navigator_.window(form);
             for (const QLabel* label : window->findChildren<QLabel*>()) {
                 if (!label->text().isEmpty()) {
                     QTest::addRow("%s/%s", qPrintable(window->objectName()),
@@ -99,7 +99,7 @@ private slots:
     void everyTextFitsItsBox() {
         QFETCH(QString, form);
         QFETCH(QString, control);
-        const QObject* found = navigator.window(formNamed(form))->findChild<QObject*>(control);
+        const QObject* found = navigator_.window(formNamed(form))->findChild<QObject*>(control);
         if (const auto* label = qobject_cast<const QLabel*>(found)) {
             QVERIFY2(textFits(label), qPrintable(label->text()));
         } else {

@@ -52,7 +52,7 @@ Q_DECLARE_METATYPE(Entry)
 class HostileInputTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<ConversionWindow> window_;
 
     void enter(QLineEdit* box, const QString& text, Entry entry) {
         box->setFocus();
@@ -66,8 +66,8 @@ class HostileInputTest : public QObject {
 
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
-    void init() { window = openConversionWindow(); }
-    void cleanup() { window.reset(); }
+    void init() { window_ = openConversionWindow(); }
+    void cleanup() { window_.reset(); }
 
     void everyListFollowsTheCore_data() {
         QTest::addColumn<QString>("text");
@@ -85,15 +85,15 @@ private slots:
         QFETCH(Entry, entry);
         const QString held = text.left(textBoxLimit);
         for (const ConversionPanel& panel : conversionPanels()) {
-            auto* box = control<QLineEdit>(window.get(), panel.textBox);
+            auto* box = control<QLineEdit>(window_.get(), panel.textBox);
             QCOMPARE(box->maxLength(), textBoxLimit);
             enter(box, text, entry);
             QCOMPARE(box->text(), held);
 
-            auto* list = control<QListWidget>(window.get(), panel.list);
+            auto* list = control<QListWidget>(window_.get(), panel.list);
             for (int row = 0; row < list->count(); ++row) {
                 clickRow(list, row);
-                const QStringList shown = labelTexts(window.get(), panel.labels);
+                const QStringList shown = labelTexts(window_.get(), panel.labels);
                 const std::optional<QStringList> expected =
                     panel.compute(static_cast<std::int16_t>(row), held);
                 QVERIFY(expected);
@@ -196,9 +196,9 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QStringList, results);
         const ConversionPanel& panel = conversionPanel(listName);
-        enter(control<QLineEdit>(window.get(), panel.textBox), text, Entry::Pasted);
-        clickEntry(control<QListWidget>(window.get(), panel.list), entry);
-        QCOMPARE(labelTexts(window.get(), panel.labels), inWindowLocale(results));
+        enter(control<QLineEdit>(window_.get(), panel.textBox), text, Entry::Pasted);
+        clickEntry(control<QListWidget>(window_.get(), panel.list), entry);
+        QCOMPARE(labelTexts(window_.get(), panel.labels), inWindowLocale(results));
     }
 };
 

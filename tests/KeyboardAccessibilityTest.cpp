@@ -100,19 +100,19 @@ void chooseFromContextMenu(const QString& item, QStringList* itemsSeen) {
 class KeyboardAccessibilityTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Navigator> navigator;
+    std::unique_ptr<Navigator> navigator_;
 
-    FormWindow* form1() const { return navigator->window(Form::Conversion); }
+    FormWindow* form1() const { return navigator_->window(Form::Conversion); }
     ResultLabel* result(const QString& name) const { return control<ResultLabel>(form1(), name); }
 
 private slots:
     void init() {
         QGuiApplication::clipboard()->clear();
-        navigator = std::make_unique<Navigator>();
-        navigator->show(Form::Conversion);
+        navigator_ = std::make_unique<Navigator>();
+        navigator_->show(Form::Conversion);
         QVERIFY(QTest::qWaitForWindowActive(form1()));
     }
-    void cleanup() { navigator.reset(); }
+    void cleanup() { navigator_.reset(); }
 
     void tabFollowsPanelsOfForm1() { QCOMPARE(tabOrder(12), form1TabRound()); }
 
@@ -149,7 +149,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Down); // "Физические константы"
         QTest::keyClick(menu, Qt::Key_Down); // "Самопроверка"
         QTest::keyClick(menu, Qt::Key_Return);
-        FormWindow* form4 = navigator->window(Form::SelfCheck);
+        FormWindow* form4 = navigator_->window(Form::SelfCheck);
         QVERIFY(form4);
         QVERIFY(QTest::qWaitForWindowActive(form4));
         QVERIFY(!form1()->isVisible());
@@ -164,9 +164,9 @@ private slots:
     void tabFollowsButtonsOfForm4() {
         QFETCH(bool, sheetShown);
         QFETCH(QStringList, order);
-        navigator->hide(Form::Conversion);
-        navigator->show(Form::SelfCheck);
-        FormWindow* form4 = navigator->window(Form::SelfCheck);
+        navigator_->hide(Form::Conversion);
+        navigator_->show(Form::SelfCheck);
+        FormWindow* form4 = navigator_->window(Form::SelfCheck);
         QVERIFY(QTest::qWaitForWindowActive(form4));
         if (sheetShown) {
             QTest::mouseClick(control<QPushButton>(form4, "Command2"), Qt::LeftButton);
@@ -193,16 +193,16 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, key);
         QFETCH(QString, shownAfter);
-        navigator->hide(Form::Conversion);
-        navigator->show(formNamed(window));
-        FormWindow* shown = navigator->window(formNamed(window));
+        navigator_->hide(Form::Conversion);
+        navigator_->show(formNamed(window));
+        FormWindow* shown = navigator_->window(formNamed(window));
         QVERIFY(QTest::qWaitForWindowActive(shown));
         auto* pressed = control<QPushButton>(shown, button);
         pressed->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused(), Qt::Key(key));
         if (shownAfter == "Form3") {
-            QVERIFY(navigator->window(Form::Help));
-            QVERIFY(navigator->window(Form::Help)->isVisible());
+            QVERIFY(navigator_->window(Form::Help));
+            QVERIFY(navigator_->window(Form::Help)->isVisible());
         } else {
             QVERIFY(!pressed->isVisible());
             QVERIFY(control<QPushButton>(shown, shownAfter)->isVisible());
@@ -237,7 +237,7 @@ private slots:
         QTest::mouseClick(text, Qt::LeftButton);
         QCOMPARE(focused(), text);
         for (const QString& command : commands) {
-            runCommand(*navigator, command);
+            runCommand(*navigator_, command);
             QCoreApplication::processEvents();
         }
         QVERIFY(QTest::qWaitForWindowActive(form1()));
@@ -267,8 +267,8 @@ private slots:
     }
 
     void helpButtonIsNamedForWhatItOpens() {
-        navigator->show(Form::Constants);
-        auto* help = control<QPushButton>(navigator->window(Form::Constants), "Command1");
+        navigator_->show(Form::Constants);
+        auto* help = control<QPushButton>(navigator_->window(Form::Constants), "Command1");
         QCOMPARE(help->text(), "?");
         QCOMPARE(accessibleName(help), "Помощь");
     }

@@ -88,17 +88,17 @@ const QString lengthTable = QStringLiteral("Метров\t2,5\n"
 class KeyboardResultsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<ConversionWindow> window_;
 
     // Types the value into the text box, Tab to its list, Down picks its first entry.
     void pickFirstEntry(const QString& textBox, const QString& value) {
-        control<QLineEdit>(window.get(), textBox)->setFocus();
+        control<QLineEdit>(window_.get(), textBox)->setFocus();
         retypeFocused(value);
         key(Qt::Key_Tab);
         key(Qt::Key_Down);
     }
 
-    QString label(const char* name) const { return control<QLabel>(window.get(), name)->text(); }
+    QString label(const char* name) const { return control<QLabel>(window_.get(), name)->text(); }
 
 private slots:
     void initTestCase() {
@@ -106,10 +106,10 @@ private slots:
         dropUnsupportedFeatureWarnings();
     }
     void init() {
-        window = openConversionWindow();
+        window_ = openConversionWindow();
         QApplication::clipboard()->setText(QStringLiteral("прежнее"));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { window_.reset(); }
 
     // Each way back to the panel's results, after "2,5" picked as metres and "3" retyped.
     void retypedValueRecomputes_data() {
@@ -150,12 +150,12 @@ private slots:
     }
 
     void enterInTheTextBoxWithNothingSelectedDoesNothing() {
-        control<QLineEdit>(window.get(), "Text2")->setFocus();
+        control<QLineEdit>(window_.get(), "Text2")->setFocus();
         retypeFocused("100");
         key(Qt::Key_Return);
         QCOMPARE(label("Cel"), "");
         QCOMPARE(label("Fahr"), "");
-        QVERIFY(control<QListWidget>(window.get(), "List2")->selectedItems().isEmpty());
+        QVERIFY(control<QListWidget>(window_.get(), "List2")->selectedItems().isEmpty());
         QCOMPARE(focused()->objectName(), "Text2");
     }
 
@@ -188,7 +188,7 @@ private slots:
     }
 
     void nothingIsCopiedBeforeTheFirstPick() {
-        control<QLineEdit>(window.get(), "Text1")->setFocus();
+        control<QLineEdit>(window_.get(), "Text1")->setFocus();
         retypeFocused("2,5");
         key(Qt::Key_Tab);
         QCOMPARE(focused()->objectName(), "List1");
@@ -226,7 +226,7 @@ private slots:
     void listMenuCopiesThePanelsResults() {
         QFETCH(std::function<void(PickList*)>, open);
         pickFirstEntry("Text1", "2,5");
-        auto* list = control<PickList>(window.get(), "List1");
+        auto* list = control<PickList>(window_.get(), "List1");
         QCOMPARE(focused(), list);
         MenuSeen seen;
         actInNextMenu(&seen, {Qt::Key_Down, Qt::Key_Return});
@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), lengthTable);
         // The window keeps its focus on the list; the offscreen platform leaves no window active
         // once a popup has closed, where a window manager gives the activation back.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QCOMPARE(focused(), list);
         QCOMPARE(list->currentRow(), 0);
     }

@@ -176,12 +176,12 @@ const QList<Gesture>& gestures() {
 class ListGesturesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<ConversionWindow> window_;
 
 private slots:
     void initTestCase() { dropUnsupportedFeatureWarnings(); }
-    void init() { window = openConversionWindow(); }
-    void cleanup() { window.reset(); }
+    void init() { window_ = openConversionWindow(); }
+    void cleanup() { window_.reset(); }
 
     void gestureKeepsSelectionAndResults_data() {
         QTest::addColumn<int>("panel");
@@ -198,20 +198,20 @@ private slots:
         QFETCH(int, gesture);
         const ConversionPanel& p = conversionPanels()[static_cast<std::size_t>(panel)];
         const Gesture& g = gestures()[gesture];
-        auto* box = control<QLineEdit>(window.get(), p.textBox);
-        auto* list = control<PickList>(window.get(), p.list);
+        auto* box = control<QLineEdit>(window_.get(), p.textBox);
+        auto* list = control<PickList>(window_.get(), p.list);
 
         retype(box, firstText);
         if (g.startRow >= 0) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, g.startRow));
-            QCOMPARE(labelTexts(window.get(), p.labels), results(p, g.startRow, firstText));
+            QCOMPARE(labelTexts(window_.get(), p.labels), results(p, g.startRow, firstText));
         } else {
             box->setFocus();
             QTest::keyClick(box, Qt::Key_Tab);
             QCOMPARE(focused(), list);
         }
         const int rowBefore = list->currentRow();
-        const QStringList before = labelTexts(window.get(), p.labels);
+        const QStringList before = labelTexts(window_.get(), p.labels);
         retype(box, gestureText);
         if (const char* why = g.impossible ? g.impossible(list) : nullptr) {
             QSKIP(why);
@@ -224,13 +224,13 @@ private slots:
         QCOMPARE(list->selectedItems().size(), expectedRow >= 0 ? 1 : 0);
         if (expectedRow < 0) {
             QCOMPARE(picks.count(), 0);
-            QCOMPARE(labelTexts(window.get(), p.labels), before);
+            QCOMPARE(labelTexts(window_.get(), p.labels), before);
             return;
         }
         QCOMPARE(list->row(list->selectedItems().front()), expectedRow);
         const bool ran = g.runs == Runs::always || expectedRow != rowBefore || g.startRow < 0;
         QCOMPARE(picks.count(), ran ? 1 : 0);
-        QCOMPARE(labelTexts(window.get(), p.labels),
+        QCOMPARE(labelTexts(window_.get(), p.labels),
                  results(p, expectedRow, ran ? gestureText : firstText));
     }
 };

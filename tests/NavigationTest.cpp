@@ -78,15 +78,15 @@ protected:
 class NavigationTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Navigator> navigator;
+    std::unique_ptr<Navigator> navigator_;
 
 private slots:
     void init() {
-        navigator = std::make_unique<Navigator>();
-        navigator->show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(navigator->window(Form::Conversion)));
+        navigator_ = std::make_unique<Navigator>();
+        navigator_->show(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(navigator_->window(Form::Conversion)));
     }
-    void cleanup() { navigator.reset(); }
+    void cleanup() { navigator_.reset(); }
 
     void commandTable_data() {
         QTest::addColumn<QStringList>("commands");
@@ -131,10 +131,10 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, existing);
         for (const QString& command : commands) {
-            runCommand(*navigator, command);
+            runCommand(*navigator_, command);
         }
-        QCOMPARE(formsOnScreen(*navigator), shown);
-        QCOMPARE(formsThatExist(*navigator), existing);
+        QCOMPARE(formsOnScreen(*navigator_), shown);
+        QCOMPARE(formsThatExist(*navigator_), existing);
     }
 
     // Each command's steps in their order, not only where they end: a move out of Form1 or into
@@ -172,10 +172,10 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, steps);
         for (const QString& earlier : before) {
-            runCommand(*navigator, earlier);
+            runCommand(*navigator_, earlier);
         }
         const ShowsAndHides seen;
-        runCommand(*navigator, command);
+        runCommand(*navigator_, command);
         QCOMPARE(seen.steps, steps);
     }
 
@@ -209,9 +209,9 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(bool, menu);
         for (const QString& command : commands) {
-            runCommand(*navigator, command);
+            runCommand(*navigator_, command);
         }
-        FormWindow* window = navigator->window(formNamed(name));
+        FormWindow* window = navigator_->window(formNamed(name));
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QCOMPARE(window->objectName(), name);
@@ -259,9 +259,9 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(QStringList, captions);
         for (const QString& command : commands) {
-            runCommand(*navigator, command);
+            runCommand(*navigator_, command);
         }
-        const FormWindow* form = navigator->window(formNamed(window));
+        const FormWindow* form = navigator_->window(formNamed(window));
         const QList<QAction*> topMenus = form->menuBar()->actions();
         QCOMPARE(topMenus.size(), 1);
         QMenu* menu = topMenus[0]->menu();
@@ -276,17 +276,17 @@ private slots:
     }
 
     void hiddenWindowKeepsItsState() {
-        FormWindow* form1 = navigator->window(Form::Conversion);
+        FormWindow* form1 = navigator_->window(Form::Conversion);
         auto* text = control<QLineEdit>(form1, "Text1");
         retype(text, "2");
         clickEntry(control<QListWidget>(form1, "List1"), "Аршин");
         QCOMPARE(control<QLabel>(form1, "Metr")->text(), "1.4224");
 
         for (const char* command : {"Form1/Const", "Form2/Selfcheck", "Form4/Decode"}) {
-            runCommand(*navigator, command);
+            runCommand(*navigator_, command);
         }
 
-        QCOMPARE(navigator->window(Form::Conversion), form1);
+        QCOMPARE(navigator_->window(Form::Conversion), form1);
         QCOMPARE(text->text(), "2");
         QCOMPARE(control<QListWidget>(form1, "List1")->currentRow(), 3);
         QCOMPARE(control<QLabel>(form1, "Metr")->text(), "1.4224");
@@ -294,18 +294,18 @@ private slots:
     }
 
     void closedWindowIsBuiltAfresh() {
-        FormWindow* form1 = navigator->window(Form::Conversion);
+        FormWindow* form1 = navigator_->window(Form::Conversion);
         retype(control<QLineEdit>(form1, "Text1"), "1");
         clickEntry(control<QListWidget>(form1, "List1"), "Метр");
-        runCommand(*navigator, "Form1/about");
-        const QPointer<FormWindow> about = navigator->window(Form::About);
+        runCommand(*navigator_, "Form1/about");
+        const QPointer<FormWindow> about = navigator_->window(Form::About);
 
         QVERIFY(closedThroughFrame(form1));
-        QVERIFY(!navigator->window(Form::Conversion));
+        QVERIFY(!navigator_->window(Form::Conversion));
         QVERIFY(about && about->isVisible()); // closing one window leaves the others
 
-        navigator->show(Form::Conversion);
-        form1 = navigator->window(Form::Conversion);
+        navigator_->show(Form::Conversion);
+        form1 = navigator_->window(Form::Conversion);
         QVERIFY(form1);
         QCOMPARE(control<QLineEdit>(form1, "Text1")->text(), QString());
         QCOMPARE(control<QLabel>(form1, "Metr")->text(), QString());
@@ -313,12 +313,12 @@ private slots:
     }
 
     void oneAboutWindowHoweverOftenAsked() {
-        runCommand(*navigator, "Form1/about");
-        const QPointer<FormWindow> about = navigator->window(Form::About);
-        runCommand(*navigator, "Form1/about");
-        runCommand(*navigator, "Form1/Const");
-        runCommand(*navigator, "Form2/About");
-        QCOMPARE(navigator->window(Form::About), about.data());
+        runCommand(*navigator_, "Form1/about");
+        const QPointer<FormWindow> about = navigator_->window(Form::About);
+        runCommand(*navigator_, "Form1/about");
+        runCommand(*navigator_, "Form1/Const");
+        runCommand(*navigator_, "Form2/About");
+        QCOMPARE(navigator_->window(Form::About), about.data());
         int aboutWindows = 0;
         for (const QWidget* widget : QApplication::topLevelWidgets()) {
             aboutWindows += widget->objectName() == "Form5";
@@ -347,31 +347,31 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, name);
         for (const QString& step : commands) {
-            runCommand(*navigator, step);
+            runCommand(*navigator_, step);
         }
-        FormWindow* asked = navigator->window(formNamed(name));
+        FormWindow* asked = navigator_->window(formNamed(name));
         QVERIFY(QTest::qWaitForWindowExposed(asked));
-        FormWindow* commanding = navigator->window(formNamed(command.section('/', 0, 0)));
+        FormWindow* commanding = navigator_->window(formNamed(command.section('/', 0, 0)));
         commanding->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(commanding));
-        runCommand(*navigator, command);
-        QCOMPARE(navigator->window(formNamed(name)), asked);
+        runCommand(*navigator_, command);
+        QCOMPARE(navigator_->window(formNamed(name)), asked);
         QVERIFY(QTest::qWaitForWindowActive(asked));
     }
 
     void helpButtonKeepsOneHelpWindow() {
-        runCommand(*navigator, "Form1/Const");
-        FormWindow* sheet = navigator->window(Form::Constants);
+        runCommand(*navigator_, "Form1/Const");
+        FormWindow* sheet = navigator_->window(Form::Constants);
         auto* button = control<QPushButton>(sheet, "Command1");
         QCOMPARE(button->text(), "?");
         QTest::mouseClick(button, Qt::LeftButton);
-        const QPointer<FormWindow> help = navigator->window(Form::Help);
+        const QPointer<FormWindow> help = navigator_->window(Form::Help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         const QRect place = help->geometry();
         const QMap<QString, QString> content = labelContents(help);
 
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(navigator->window(Form::Help), help.data());
+        QCOMPARE(navigator_->window(Form::Help), help.data());
         QVERIFY(help->isVisible());
         QCOMPARE(help->geometry(), place);
         QCOMPARE(labelContents(help), content);
@@ -379,9 +379,9 @@ private slots:
         QVERIFY(closedThroughFrame(help));
         QVERIFY(!help);
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(navigator->window(Form::Help));
-        QVERIFY(navigator->window(Form::Help)->isVisible());
-        QCOMPARE(labelContents(navigator->window(Form::Help)), content);
+        QVERIFY(navigator_->window(Form::Help));
+        QVERIFY(navigator_->window(Form::Help)->isVisible());
+        QCOMPARE(labelContents(navigator_->window(Form::Help)), content);
     }
 
     void contentSameAfterRebuild_data() {
@@ -396,14 +396,14 @@ private slots:
         QFETCH(QStringList, commands);
         QFETCH(QString, name);
         for (const QString& command : commands) {
-            runCommand(*navigator, command);
+            runCommand(*navigator_, command);
         }
         const Form form = formNamed(name);
-        const QMap<QString, QString> before = labelContents(navigator->window(form));
+        const QMap<QString, QString> before = labelContents(navigator_->window(form));
         QVERIFY(!before.isEmpty());
-        QVERIFY(closedThroughFrame(navigator->window(form)));
-        navigator->show(form);
-        QCOMPARE(labelContents(navigator->window(form)), before);
+        QVERIFY(closedThroughFrame(navigator_->window(form)));
+        navigator_->show(form);
+        QCOMPARE(labelContents(navigator_->window(form)), before);
     }
 };
 

@@ -75,9 +75,9 @@ QStringList boxesOnScreen() {
 class Answerer : public QObject {
 public:
     explicit Answerer(std::function<bool()> beforeAnswering = {})
-        : beforeAnswering(std::move(beforeAnswering)) {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            if (this->beforeAnswering && this->beforeAnswering()) {
+        : beforeAnswering_(std::move(beforeAnswering)) {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (this->beforeAnswering_ && this->beforeAnswering_()) {
                 return;
             }
             QWidget* box = QApplication::activeModalWidget();
@@ -90,14 +90,14 @@ public:
                 QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
             }
         });
-        poll.start(5);
+        poll_.start(5);
     }
     int inputs = 0;
     int messages = 0;
 
 private:
-    std::function<bool()> beforeAnswering;
-    QTimer poll;
+    std::function<bool()> beforeAnswering_;
+    QTimer poll_;
 };
 
 // What a close of the loop's window under the loop left.

@@ -65,7 +65,7 @@ void requireFormFace(const QStringList& faces, const QString& where) {
 class NextWindowFaces : public QObject {
 public:
     explicit NextWindowFaces(std::function<void(QWidget*)> inside = {}) {
-        connect(&poll, &QTimer::timeout, this, [this, inside] {
+        connect(&poll_, &QTimer::timeout, this, [this, inside] {
             QWidget* popup = QApplication::activePopupWidget();
             QWidget* box = QApplication::activeModalWidget();
             QWidget* shown = popup ? popup : box;
@@ -73,27 +73,27 @@ public:
                 return;
             }
             if (inside && !popup) {
-                if (!openedInside) {
-                    openedInside = true;
+                if (!openedInside_) {
+                    openedInside_ = true;
                     inside(box);
                 }
                 return;
             }
-            poll.stop();
+            poll_.stop();
             faces = facesIn(shown);
             shown->close();
             if (box && box != shown) {
                 box->close();
             }
         });
-        poll.start(5);
+        poll_.start(5);
     }
 
     QStringList faces;
 
 private:
-    QTimer poll;
-    bool openedInside = false;
+    QTimer poll_;
+    bool openedInside_ = false;
 };
 
 void rightClick(QWidget* control, const QPoint& at) {

@@ -45,20 +45,20 @@ void postListMenu(FormWindow* window) {
 class OnceOpen : public QObject {
 public:
     OnceOpen(std::function<QWidget*()> open, std::function<void()> then)
-        : open(std::move(open)), then(std::move(then)) {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            if (QWidget* widget = this->open(); widget && widget->isVisible()) {
-                poll.stop();
-                this->then();
+        : open_(std::move(open)), then_(std::move(then)) {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (QWidget* widget = this->open_(); widget && widget->isVisible()) {
+                poll_.stop();
+                this->then_();
             }
         });
-        poll.start(5);
+        poll_.start(5);
     }
 
 private:
-    std::function<QWidget*()> open;
-    std::function<void()> then;
-    QTimer poll;
+    std::function<QWidget*()> open_;
+    std::function<void()> then_;
+    QTimer poll_;
 };
 
 // Notes every menu or box that comes on screen while it exists.

@@ -85,15 +85,15 @@ QPoint inkExtent(ResultLabel* label) {
 class ResultElisionTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
-    FormWindow* window = nullptr;
+    Navigator navigator_;
+    FormWindow* window_ = nullptr;
 
 private slots:
     void initTestCase() {
         dropUnsupportedFeatureWarnings();
-        navigator.show(Form::Conversion);
-        window = navigator.window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        navigator_.show(Form::Conversion);
+        window_ = navigator_.window(Form::Conversion);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
     void longestTexts_data() {
@@ -113,7 +113,7 @@ private slots:
     void longestTexts() {
         QFETCH(QString, label);
         QFETCH(QString, text);
-        auto* result = control<ResultLabel>(window, label);
+        auto* result = control<ResultLabel>(window_, label);
         result->setText(text);
         const QString painted = result->paintedText();
 
@@ -169,9 +169,9 @@ private slots:
     void shownThroughTheWindow() {
         QFETCH(QString, typed);
         QFETCH(QString, function);
-        retype(control<QLineEdit>(window, "Text6"), typed);
-        clickEntry(control<QListWidget>(window, "arco"), function);
-        auto* arc = control<ResultLabel>(window, "arc");
+        retype(control<QLineEdit>(window_, "Text6"), typed);
+        clickEntry(control<QListWidget>(window_, "arco"), function);
+        auto* arc = control<ResultLabel>(window_, "arc");
         QVERIFY(!arc->text().isEmpty());
         QVERIFY2(readsAsItsOwnNumber(arc->paintedText(), arc->text()),
                  qPrintable(arc->paintedText()));

@@ -34,11 +34,11 @@ QPoint characterAt(const ResultLabel* result, qsizetype index) {
 class ResultSelectionTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ConversionWindow> window;
+    std::unique_ptr<ConversionWindow> window_;
 
 private slots:
-    void init() { window = openConversionWindow(); }
-    void cleanup() { window.reset(); }
+    void init() { window_ = openConversionWindow(); }
+    void cleanup() { window_.reset(); }
 
     // The value typed, with "#" for the locale's decimal separator, and the entry picked; the
     // character double-clicked, the first after `clickAfter` in the result's text; the parts the
@@ -104,10 +104,10 @@ private slots:
         QFETCH(QStringList, holds);
         const QString separator = QLocale().decimalPoint();
         const auto inLocale = [&](QString text) { return text.replace('#', separator); };
-        auto* box = control<QLineEdit>(window.get(), textBox);
+        auto* box = control<QLineEdit>(window_.get(), textBox);
         retype(box, inLocale(typed));
-        clickEntry(control<PickList>(window.get(), list), entry);
-        auto* label = control<ResultLabel>(window.get(), result);
+        clickEntry(control<PickList>(window_.get(), list), entry);
+        auto* label = control<ResultLabel>(window_.get(), result);
         const QString shown = label->text();
         for (const QString& part : holds) {
             QVERIFY2(shown.contains(inLocale(part)), qPrintable(shown));

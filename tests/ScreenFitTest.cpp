@@ -96,10 +96,10 @@ class ScreenFitTest : public QObject {
 
 private slots:
     void init() {
-        navigator = std::make_unique<Navigator>();
-        showEveryWindow(*navigator);
+        navigator_ = std::make_unique<Navigator>();
+        showEveryWindow(*navigator_);
     }
-    void cleanup() { navigator.reset(); }
+    void cleanup() { navigator_.reset(); }
 
     // Client sizes are the forms' twips sizes over 15; on 640 × 480 less a frame, Form1 (641 ×
     // 522 and its menu bar) and Form2 (648 wide) do not fit, the three others do.
@@ -117,7 +117,7 @@ private slots:
         QFETCH(Form, form);
         QFETCH(QSize, client);
         QFETCH(bool, limitedOnSmall);
-        FormWindow* window = navigator->window(form);
+        FormWindow* window = navigator_->window(form);
         QVERIFY(whollyOn(window, largeScreen()));
         checkUnlimited(window, client);
         if (QTest::currentTestFailed()) {
@@ -209,7 +209,7 @@ private slots:
     // its old place is off the available area: it is put back on it, centred, by the windows'
     // rule.
     void boxComesBackOnItsNewScreen() {
-        FormWindow* window = navigator->window(Form::SelfCheck);
+        FormWindow* window = navigator_->window(Form::SelfCheck);
         QtSelfCheckDialogs dialogs;
         bool checked = false;
         QTimer::singleShot(0, [&] {
@@ -232,7 +232,7 @@ private slots:
     // A long question wraps to the input box's own width wherever the screen's width has room
     // for that: on the small screen, wider than tall, the box is as wide as on the large one.
     void inputBoxKeepsItsWidthWhereThereIsRoom() {
-        FormWindow* window = navigator->window(Form::SelfCheck);
+        FormWindow* window = navigator_->window(Form::SelfCheck);
         const int onLarge = inputBoxWidth(window);
         dragOnto(window, smallScreen());
         QTRY_COMPARE(window->screen(), smallScreen());
@@ -244,7 +244,7 @@ private slots:
 
 private:
     FormWindow* limitedConversionWindow() {
-        FormWindow* window = navigator->window(Form::Conversion);
+        FormWindow* window = navigator_->window(Form::Conversion);
         dragOnto(window, smallScreen());
         if (!QTest::qWaitFor(
                 [window] { return scrollerOf(window) && whollyOn(window, smallScreen()); })) {
@@ -253,7 +253,7 @@ private:
         return window;
     }
 
-    std::unique_ptr<Navigator> navigator;
+    std::unique_ptr<Navigator> navigator_;
 };
 
 QTEST_MAIN(ScreenFitTest)

@@ -177,16 +177,16 @@ InkOutside inkOutside(const QImage& canvas, const QRegion& shownPart, qreal rati
 class WholeTextsTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
+    Navigator navigator_;
 
 private slots:
-    void initTestCase() { showEveryWindow(navigator); }
+    void initTestCase() { showEveryWindow(navigator_); }
 
     // Every window's texts in one run, each cut one named on a line of its own.
     void noFixedTextCut() {
         QStringList cut;
         for (Form form : everyForm) {
-            const FormWindow* window = navigator.window(form);
+            const FormWindow* window = navigator_.window(form);
             const qreal ratio = window->devicePixelRatioF();
             const QList<PlacedText> texts = fixedTextsOf(window);
             QVERIFY2(!texts.isEmpty(), qPrintable(formName(form)));

@@ -47,10 +47,10 @@ void use(FormWindow* window, const QStringList& steps) {
 class WindowLifeTest : public QObject {
     Q_OBJECT
 
-    std::mt19937 random{2010};
+    std::mt19937 random_{2010};
 
     SelfCheckDialogsFactory answeringDialogs() {
-        return [this] { return std::make_unique<RandomDialogs>(random); };
+        return [this] { return std::make_unique<RandomDialogs>(random_); };
     }
 
 private slots:

@@ -239,15 +239,15 @@ QRect deviceBox(const QWidget* control) {
 class WindowPlacesTest : public QObject {
     Q_OBJECT
 
-    Navigator navigator;
+    Navigator navigator_;
 
-    QWidget* client(const QString& form) { return navigator.window(formNamed(form))->client(); }
+    QWidget* client(const QString& form) { return navigator_.window(formNamed(form))->client(); }
 
 private slots:
     void initTestCase() {
-        showEveryWindow(navigator);
+        showEveryWindow(navigator_);
         for (Form form : everyForm) {
-            QCOMPARE(navigator.window(form)->devicePixelRatio(), qreal(scale()));
+            QCOMPARE(navigator_.window(form)->devicePixelRatio(), qreal(scale()));
         }
     }
 

@@ -17,18 +17,18 @@ namespace {
 // Calls its function after every hide of a window it watches.
 class HideWatch : public QObject {
 public:
-    explicit HideWatch(std::function<void()> hidden) : hidden(std::move(hidden)) {}
+    explicit HideWatch(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide) {
-            hidden();
+            hidden_();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> hidden;
+    std::function<void()> hidden_;
 };
 
 } // namespace
@@ -36,21 +36,22 @@ private:
 Navigator::Navigator() : Navigator([] { return std::make_unique<QtSelfCheckDialogs>(); }) {}
 
 Navigator::Navigator(SelfCheckDialogsFactory selfCheckDialogs)
-    : selfCheckDialogs(std::move(selfCheckDialogs)), hideWatch(std::make_unique<HideWatch>([this] {
-          if (windowLeft) {
-              windowLeft();
+    : selfCheckDialogs_(std::move(selfCheckDialogs)),
+      hideWatch_(std::make_unique<HideWatch>([this] {
+          if (windowLeft_) {
+              windowLeft_();
           }
       })),
-      numberLocale(systemNumberLocale()) {}
+      numberLocale_(systemNumberLocale()) {}
 
 Navigator::~Navigator() {
-    for (const QPointer<FormWindow>& window : windows) {
+    for (const QPointer<FormWindow>& window : windows_) {
         delete window.data();
     }
 }
 
 void Navigator::show(Form form) {
-    QPointer<FormWindow>& window = windows[indexOf(form)];
+    QPointer<FormWindow>& window = windows_[indexOf(form)];
     if (!window || window->isClosed()) {
         window = create(form);
     }
@@ -71,24 +72,24 @@ void Navigator::hide(Form form) {
 }
 
 FormWindow* Navigator::window(Form form) const {
-    FormWindow* window = windows[indexOf(form)];
+    FormWindow* window = windows_[indexOf(form)];
     // A closed window waits for the event loop to destroy it; it no longer counts as existing.
     return window && !window->isClosed() ? window : nullptr;
 }
 
 bool Navigator::anyWindowOnScreen() const {
-    return std::any_of(windows.begin(), windows.end(), [](const QPointer<FormWindow>& window) {
+    return std::any_of(windows_.begin(), windows_.end(), [](const QPointer<FormWindow>& window) {
         return window && !window->isClosed() && window->isVisible();
     });
 }
 
 void Navigator::whenWindowLeaves(std::function<void()> left) {
-    windowLeft = std::move(left);
+    windowLeft_ = std::move(left);
 }
 
 FormWindow* Navigator::create(Form form) {
     FormWindow* window = newWindow(form);
-    window->installEventFilter(hideWatch.get());
+    window->installEventFilter(hideWatch_.get());
     addMenuOf(form, *window, [this, form](const Command& command) { carryOut(form, command); });
     return window;
 }
@@ -96,13 +97,13 @@ FormWindow* Navigator::create(Form form) {
 FormWindow* Navigator::newWindow(Form form) {
     switch (form) {
     case Form::Conversion:
-        return new ConversionWindow(numberLocale);
+        return new ConversionWindow(numberLocale_);
     case Form::Constants:
         return new ConstantsWindow([this] { carryOut(Form::Constants, helpCommand); });
     case Form::Help:
         return new HelpWindow();
     case Form::SelfCheck:
-        return new SelfCheckWindow(selfCheckDialogs(), numberLocale);
+        return new SelfCheckWindow(selfCheckDialogs_(), numberLocale_);
     case Form::About:
         return new AboutWindow();
     }

@@ -48,12 +48,12 @@ private:
     FormWindow* newWindow(Form form);
     void carryOut(Form from, const Command& command);
 
-    SelfCheckDialogsFactory selfCheckDialogs;
-    std::function<void()> windowLeft;
+    SelfCheckDialogsFactory selfCheckDialogs_;
+    std::function<void()> windowLeft_;
     // Sees every window's hide events.
-    std::unique_ptr<QObject> hideWatch;
-    NumberLocale numberLocale;
-    std::array<QPointer<FormWindow>, formCount> windows;
+    std::unique_ptr<QObject> hideWatch_;
+    NumberLocale numberLocale_;
+    std::array<QPointer<FormWindow>, formCount> windows_;
 };
 
 } // namespace quenlor

@@ -38,25 +38,26 @@ long long residentKibibytes() {
 class FirstPaintProbe : public QObject {
 public:
     explicit FirstPaintProbe(QObject* parent)
-        : QObject(parent), watchedWindow(qEnvironmentVariable("QUENLOR_PROBE_WINDOW")) {}
+        : QObject(parent), watchedWindow_(qEnvironmentVariable("QUENLOR_PROBE_WINDOW")) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
-            if (type == QEvent::Polish && !polishedAt && isWatched(widget)) {
-                polishedAt = monotonicNanoseconds();
-                window = widget;
+            if (type == QEvent::Polish && !polishedAt_ && isWatched(widget)) {
+                polishedAt_ = monotonicNanoseconds();
+                window_ = widget;
             }
-            if (type == QEvent::Show && !shownAt && widget == window) {
-                shownAt = monotonicNanoseconds();
+            if (type == QEvent::Show && !shownAt_ && widget == window_) {
+                shownAt_ = monotonicNanoseconds();
             }
         }
-        if (type == QEvent::Expose && !exposedAt && window && watched == window->windowHandle()) {
-            exposedAt = monotonicNanoseconds();
+        if (type == QEvent::Expose && !exposedAt_ && window_ &&
+            watched == window_->windowHandle()) {
+            exposedAt_ = monotonicNanoseconds();
         }
-        if (!painted && type == QEvent::Paint && isWatched(watched)) {
-            paintStartedAt = monotonicNanoseconds();
-            painted = true;
+        if (!painted_ && type == QEvent::Paint && isWatched(watched)) {
+            paintStartedAt_ = monotonicNanoseconds();
+            painted_ = true;
             // The paint event is only the start of the paint; the frame is on screen once the
             // event loop is reached again.
             QTimer::singleShot(0, this, &FirstPaintProbe::reportFirstPaint);
@@ -68,7 +69,7 @@ private:
     bool isWatched(QObject* object) const {
         const auto* widget = qobject_cast<QWidget*>(object);
         return widget &&
-               (watchedWindow.isEmpty() || widget->window()->objectName() == watchedWindow);
+               (watchedWindow_.isEmpty() || widget->window()->objectName() == watchedWindow_);
     }
 
     void reportFirstPaint() {
@@ -76,7 +77,7 @@ private:
                     residentKibibytes());
         std::printf("application-ns %lld\npolished-ns %lld\nshown-ns %lld\nexposed-ns %lld\n"
                     "paint-started-ns %lld\n",
-                    applicationAt, polishedAt, shownAt, exposedAt, paintStartedAt);
+                    applicationAt_, polishedAt_, shownAt_, exposedAt_, paintStartedAt_);
         std::fflush(stdout);
         QTimer::singleShot(1000, this, [] {
             std::printf("rss-idle-kib %lld\n", residentKibibytes());
@@ -85,11 +86,11 @@ private:
         });
     }
 
-    const QString watchedWindow;
-    const long long applicationAt = monotonicNanoseconds();
-    long long polishedAt = 0, shownAt = 0, exposedAt = 0, paintStartedAt = 0;
-    const QWidget* window = nullptr;
-    bool painted = false;
+    const QString watchedWindow_;
+    const long long applicationAt_ = monotonicNanoseconds();
+    long long polishedAt_ = 0, shownAt_ = 0, exposedAt_ = 0, paintStartedAt_ = 0;
+    const QWidget* window_ = nullptr;
+    bool painted_ = false;
 };
 
 void installProbe() {

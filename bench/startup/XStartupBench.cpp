@@ -89,29 +89,29 @@ struct Sample {
 
 class Watcher {
 public:
-    Watcher() : display(XOpenDisplay(nullptr)) {
-        if (!display) {
+    Watcher() : display_(XOpenDisplay(nullptr)) {
+        if (!display_) {
             fail("cannot open the display named by DISPLAY");
         }
         int error = 0, major = 0, minor = 0;
-        if (!XDamageQueryExtension(display, &damageEventBase, &error)) {
+        if (!XDamageQueryExtension(display_, &damageEventBase_, &error)) {
             fail("the display has no DAMAGE extension");
         }
-        if (!XTestQueryExtension(display, &error, &error, &major, &minor)) {
+        if (!XTestQueryExtension(display_, &error, &error, &major, &minor)) {
             fail("the display has no XTEST extension");
         }
         XSetErrorHandler(ignoreXError);
-        root = DefaultRootWindow(display);
+        root_ = DefaultRootWindow(display_);
         // Creation, mapping and unmapping of every top-level window.
-        XSelectInput(display, root, SubstructureNotifyMask);
-        XSync(display, False);
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        XSync(display_, False);
     }
     Watcher(const Watcher&) = delete;
     Watcher& operator=(const Watcher&) = delete;
-    ~Watcher() { XCloseDisplay(display); }
+    ~Watcher() { XCloseDisplay(display_); }
 
     Sample run(const std::string& program, bool measureSwitch) {
-        mapped.clear();
+        mapped_.clear();
         const long long started = monotonicNanoseconds();
         const pid_t pid = spawn(program);
 
@@ -171,27 +171,27 @@ private:
 
     // The next X event, or a failure once the wait has gone on for too long.
     XEvent nextEvent(long long since) {
-        while (!XPending(display)) {
+        while (!XPending(display_)) {
             const long long left = since + waitLimitNs - monotonicNanoseconds();
             if (left <= 0) {
                 fail("no window appeared or was painted in time");
             }
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
             poll(&connection, 1, static_cast<int>(left / 1'000'000));
         }
         XEvent event;
-        XNextEvent(display, &event);
+        XNextEvent(display_, &event);
         // Every new top-level window is watched for drawing from its creation on, so that its
         // first paint cannot come before the watch.
         if (event.type == CreateNotify) {
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-            created.push_back(event.xcreatewindow.window);
+            XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
+            created_.push_back(event.xcreatewindow.window);
         }
         if (event.type == MapNotify) {
-            mapped.push_back(event.xmap.window);
+            mapped_.push_back(event.xmap.window);
         }
-        if (event.type == damageEventBase + XDamageNotify) {
-            XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent&>(event).damage, None,
+        if (event.type == damageEventBase_ + XDamageNotify) {
+            XDamageSubtract(display_, reinterpret_cast<XDamageNotifyEvent&>(event).damage, None,
                             None);
         }
         return event;
@@ -203,17 +203,17 @@ private:
     Window waitForMap(bool popup, Window excluded, bool createdSinceClick = false) {
         const long long since = monotonicNanoseconds();
         for (std::size_t seen = 0;; ++seen) {
-            while (seen >= mapped.size()) {
+            while (seen >= mapped_.size()) {
                 nextEvent(since);
             }
-            const Window window = mapped[seen];
+            const Window window = mapped_[seen];
             XWindowAttributes attributes;
             if (window != excluded &&
                 (!createdSinceClick ||
-                 std::find(created.begin(), created.end(), window) != created.end()) &&
-                XGetWindowAttributes(display, window, &attributes) &&
+                 std::find(created_.begin(), created_.end(), window) != created_.end()) &&
+                XGetWindowAttributes(display_, window, &attributes) &&
                 (attributes.override_redirect != 0) == popup) {
-                mapped.erase(mapped.begin(), mapped.begin() + static_cast<long>(seen) + 1);
+                mapped_.erase(mapped_.begin(), mapped_.begin() + static_cast<long>(seen) + 1);
                 return window;
             }
         }
@@ -229,7 +229,7 @@ private:
         }
         for (;;) {
             const XEvent event = nextEvent(since);
-            if (event.type != damageEventBase + XDamageNotify ||
+            if (event.type != damageEventBase_ + XDamageNotify ||
                 reinterpret_cast<const XDamageNotifyEvent&>(event).drawable != window) {
                 continue;
             }
@@ -242,11 +242,11 @@ private:
 
     bool showsSeveralColours(Window window) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, window, &attributes) ||
+        if (!XGetWindowAttributes(display_, window, &attributes) ||
             attributes.map_state != IsViewable) {
             return false;
         }
-        XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+        XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (!image) {
             return false;
@@ -270,21 +270,21 @@ private:
         settle();
         int rootX = 0, rootY = 0;
         Window child = None;
-        XTranslateCoordinates(display, window, root, x, y, &rootX, &rootY, &child);
-        created.clear();
+        XTranslateCoordinates(display_, window, root_, x, y, &rootX, &rootY, &child);
+        created_.clear();
         const long long sent = monotonicNanoseconds();
-        XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XFlush(display);
+        XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XFlush(display_);
         return sent;
     }
 
     // Handles every event the server has sent so far.
     void settle() {
-        XSync(display, False);
+        XSync(display_, False);
         const long long since = monotonicNanoseconds();
-        while (XPending(display)) {
+        while (XPending(display_)) {
             nextEvent(since);
         }
     }
@@ -301,7 +301,7 @@ private:
         const Window popup = waitForMap(true, None);
         waitForPaint(popup);
         XWindowAttributes menu;
-        XGetWindowAttributes(display, popup, &menu);
+        XGetWindowAttributes(display_, popup, &menu);
         const long long clicked = click(popup, menu.width / 2, itemY(menu.height));
         const Window shown = waitForMap(false, window, true);
         return {shown, millisecondsBetween(clicked, waitForPaint(shown))};
@@ -312,7 +312,7 @@ private:
     // which is 213 pixels high below the menu bar.
     double timeFirstQuestionBox(Window selfCheck) {
         XWindowAttributes attributes;
-        XGetWindowAttributes(display, selfCheck, &attributes);
+        XGetWindowAttributes(display_, selfCheck, &attributes);
         const long long clicked = click(selfCheck, 92, attributes.height - 213 + 184);
         const Window box = waitForMap(false, selfCheck, true);
         return millisecondsBetween(clicked, waitForPaint(box));
@@ -320,18 +320,18 @@ private:
 
     // Leaves no event of a finished run to the next.
     void drain() {
-        XSync(display, False);
-        while (XPending(display)) {
+        XSync(display_, False);
+        while (XPending(display_)) {
             XEvent event;
-            XNextEvent(display, &event);
+            XNextEvent(display_, &event);
         }
     }
 
-    Display* display;
-    Window root = None;
-    int damageEventBase = 0;
-    std::vector<Window> mapped;
-    std::vector<Window> created; // since the last click
+    Display* display_;
+    Window root_ = None;
+    int damageEventBase_ = 0;
+    std::vector<Window> mapped_;
+    std::vector<Window> created_; // since the last click
 };
 
 double median(std::vector<double> values) {

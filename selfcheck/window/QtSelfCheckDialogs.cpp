@@ -84,7 +84,7 @@ QString QtSelfCheckDialogs::askAnswer(QWidget* parent, const QString& prompt,
     // Screen readers read a box by its focused answer field, which one box closing and the next
     // opening at once can make them pass over: the question is said once the box is open.
     announce(&box, [prompt] { return prompt; });
-    openBox = &box;
+    openBox_ = &box;
     const bool accepted = box.exec() == QDialog::Accepted;
     return accepted ? box.textValue() : QString();
 }
@@ -95,7 +95,7 @@ void QtSelfCheckDialogs::showMessage(QWidget* parent, const QString& text, const
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     makeRoomForTitle(box);
     keepBoxOnScreen(&box);
-    openBox = &box;
+    openBox_ = &box;
     box.exec();
 }
 
@@ -109,8 +109,8 @@ void QtSelfCheckDialogs::prepare() {
 }
 
 void QtSelfCheckDialogs::closeOpenBox() {
-    if (openBox) {
-        openBox->reject();
+    if (openBox_) {
+        openBox_->reject();
     }
 }
 

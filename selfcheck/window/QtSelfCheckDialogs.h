@@ -18,7 +18,7 @@ public:
     void closeOpenBox() override;
 
 private:
-    QPointer<QDialog> openBox;
+    QPointer<QDialog> openBox_;
 };
 
 } // namespace quenlor

@@ -48,34 +48,34 @@ constexpr ButtonRow hideFormulasButtonRow = {"Command3", {5160, 2520, 1575, 495}
 
 SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
                                  const NumberLocale& locale)
-    : FormWindow(form), dialogs(std::move(dialogs)), locale(locale) {
+    : FormWindow(form), dialogs_(std::move(dialogs)), locale_(locale) {
     addLabel(heading, headingStyle(14.25));
-    resultLabel = addLabel(score, scoreStyle());
+    resultLabel_ = addLabel(score, scoreStyle());
 
     addPicture(picture);
 
     QPushButton* startButton = addButton(startButtonRow);
-    showFormulasButton = addButton(showFormulasButtonRow);
-    hideFormulasButton = addButton(hideFormulasButtonRow);
-    hideFormulasButton->hide();
+    showFormulasButton_ = addButton(showFormulasButtonRow);
+    hideFormulasButton_ = addButton(hideFormulasButtonRow);
+    hideFormulasButton_->hide();
     addFormulaSheet();
 
-    setTabOrder(startButton, showFormulasButton);
-    setTabOrder(showFormulasButton, hideFormulasButton);
+    setTabOrder(startButton, showFormulasButton_);
+    setTabOrder(showFormulasButton_, hideFormulasButton_);
     startButton->setFocus();
     // Once the start button is on screen, the boxes it opens are prepared while the pupil reads.
-    afterFirstPaint(startButton, this, [this] { this->dialogs->prepare(); });
+    afterFirstPaint(startButton, this, [this] { this->dialogs_->prepare(); });
 
     connect(startButton, &QPushButton::clicked, this, [this] { runTest(); });
-    connect(showFormulasButton, &QPushButton::clicked, this, [this] { showFormulas(); });
-    connect(hideFormulasButton, &QPushButton::clicked, this, [this] { hideFormulas(); });
+    connect(showFormulasButton_, &QPushButton::clicked, this, [this] { showFormulas(); });
+    connect(hideFormulasButton_, &QPushButton::clicked, this, [this] { hideFormulas(); });
 }
 
 void SelfCheckWindow::addFormulaSheet() {
     const TextStyle sheet = sheetStyle();
     for (std::size_t i = 0; i < std::size(formulas); ++i) {
-        formulaLabels[i] = addLabel(formulas[i], sheet);
-        formulaLabels[i]->hide();
+        formulaLabels_[i] = addLabel(formulas[i], sheet);
+        formulaLabels_[i]->hide();
     }
 }
 
@@ -85,51 +85,52 @@ void SelfCheckWindow::runTest() {
         if (isClosed()) {
             return std::string();
         }
-        return dialogs->askAnswer(this, fromUtf8(question.prompt), fromUtf8(question.initialAnswer))
+        return dialogs_
+            ->askAnswer(this, fromUtf8(question.prompt), fromUtf8(question.initialAnswer))
             .toStdString();
     };
-    const QuizResult result = runQuiz(askAnswer, locale);
+    const QuizResult result = runQuiz(askAnswer, locale_);
     if (isClosed()) {
         return;
     }
-    dialogs->showMessage(this, QString::fromStdString(resultMessageText(result)),
-                         QStringLiteral("конец опроса"));
+    dialogs_->showMessage(this, QString::fromStdString(resultMessageText(result)),
+                          QStringLiteral("конец опроса"));
     if (isClosed()) {
         return;
     }
     // Only now: while the boxes are open the label still shows the previous run.
-    resultLabel->setText(QString::fromStdString(resultLabelText(result)));
+    resultLabel_->setText(QString::fromStdString(resultLabelText(result)));
 }
 
 void SelfCheckWindow::closeEvent(QCloseEvent* event) {
     FormWindow::closeEvent(event);
     if (isClosed()) {
-        dialogs->closeOpenBox();
+        dialogs_->closeOpenBox();
     }
 }
 
 void SelfCheckWindow::showFormulas() {
-    for (QLabel* label : formulaLabels) {
+    for (QLabel* label : formulaLabels_) {
         label->show();
     }
-    hideFormulasButton->show();
-    const bool clickedHadFocus = showFormulasButton->hasFocus();
-    showFormulasButton->hide();
+    hideFormulasButton_->show();
+    const bool clickedHadFocus = showFormulasButton_->hasFocus();
+    showFormulasButton_->hide();
     // The replacement stands on the same spot; keep the focus there rather than jump away.
     if (clickedHadFocus) {
-        hideFormulasButton->setFocus(Qt::OtherFocusReason);
+        hideFormulasButton_->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void SelfCheckWindow::hideFormulas() {
-    for (QLabel* label : formulaLabels) {
+    for (QLabel* label : formulaLabels_) {
         label->hide();
     }
-    const bool clickedHadFocus = hideFormulasButton->hasFocus();
-    hideFormulasButton->hide();
-    showFormulasButton->show();
+    const bool clickedHadFocus = hideFormulasButton_->hasFocus();
+    hideFormulasButton_->hide();
+    showFormulasButton_->show();
     if (clickedHadFocus) {
-        showFormulasButton->setFocus(Qt::OtherFocusReason);
+        showFormulasButton_->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -32,13 +32,13 @@ private:
     void showFormulas();
     void hideFormulas();
 
-    std::unique_ptr<SelfCheckDialogs> dialogs;
-    NumberLocale locale;
-    QLabel* resultLabel;
-    QPushButton* showFormulasButton;
-    QPushButton* hideFormulasButton;
+    std::unique_ptr<SelfCheckDialogs> dialogs_;
+    NumberLocale locale_;
+    QLabel* resultLabel_;
+    QPushButton* showFormulasButton_;
+    QPushButton* hideFormulasButton_;
     // Label2 to Label13, in the order of their numbers.
-    std::array<QLabel*, 12> formulaLabels{};
+    std::array<QLabel*, 12> formulaLabels_{};
 };
 
 } // namespace quenlor

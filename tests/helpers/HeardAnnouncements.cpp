@@ -22,13 +22,13 @@ HeardAnnouncements::~HeardAnnouncements() {
 }
 
 QStringList HeardAnnouncements::take() {
-    return std::exchange(heard, {});
+    return std::exchange(heard_, {});
 }
 
 void HeardAnnouncements::update(QAccessibleEvent* event) {
     if (listening) {
         if (const std::optional<QString> text = announcedText(event)) {
-            listening->heard << *text;
+            listening->heard_ << *text;
         }
     }
 }

@@ -18,12 +18,12 @@ public:
     HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
 
     // The texts heard so far; and those, emptied.
-    const QStringList& texts() const { return heard; }
+    const QStringList& texts() const { return heard_; }
     QStringList take();
 
 private:
     static void update(QAccessibleEvent* event);
-    QStringList heard;
+    QStringList heard_;
 };
 
 // The text an update announces, if it is an announcement; one file per Qt version.

@@ -14,26 +14,26 @@ namespace quenlor::testing {
 
 QString RandomDialogs::askAnswer(QWidget* parent, const QString& prompt,
                                  const QString& initialAnswer) {
-    if (asked == 0) {
-        cancelling = std::bernoulli_distribution(0.2)(random);
+    if (asked_ == 0) {
+        cancelling_ = std::bernoulli_distribution(0.2)(random_);
     }
     checkLabel1(parent, "while an input box is open");
-    if (asked >= static_cast<int>(quizQuestions.size())) {
+    if (asked_ >= static_cast<int>(quizQuestions.size())) {
         problems << QStringLiteral("more than twelve questions in one run");
         return {};
     }
-    const QuizQuestion& question = quizQuestions[static_cast<std::size_t>(asked++)];
+    const QuizQuestion& question = quizQuestions[static_cast<std::size_t>(asked_++)];
     if (prompt != fromUtf8(question.prompt) || initialAnswer != fromUtf8(question.initialAnswer)) {
         problems << QStringLiteral("question %1 asked as \"%2\" with \"%3\"")
-                        .arg(asked)
+                        .arg(asked_)
                         .arg(prompt, initialAnswer);
     }
     if (closeArrives(parent, "an input box")) {
         return {};
     }
     const Answer answer =
-        cancelling ? Answer{} : pickAnswer(fromUtf8(question.expectedAnswer), initialAnswer);
-    right += answer.right;
+        cancelling_ ? Answer{} : pickAnswer(fromUtf8(question.expectedAnswer), initialAnswer);
+    right_ += answer.right;
     return answer.text;
 }
 
@@ -42,26 +42,26 @@ void RandomDialogs::showMessage(QWidget* parent, const QString& text, const QStr
     if (closeArrives(parent, "the message box")) {
         return;
     }
-    const QuizResult result = scoreQuiz(static_cast<std::int16_t>(right));
-    if (asked != static_cast<int>(quizQuestions.size())) {
-        problems << QStringLiteral("message after %1 questions").arg(asked);
+    const QuizResult result = scoreQuiz(static_cast<std::int16_t>(right_));
+    if (asked_ != static_cast<int>(quizQuestions.size())) {
+        problems << QStringLiteral("message after %1 questions").arg(asked_);
     }
     if (text != QString::fromStdString(resultMessageText(result)) ||
         title != QStringLiteral("конец опроса")) {
         problems << QStringLiteral("message \"%1\" titled \"%2\" after %3 right answers")
                         .arg(text, title)
-                        .arg(right);
+                        .arg(right_);
     }
-    lastLabel = QString::fromStdString(resultLabelText(result));
-    asked = 0;
-    right = 0;
-    ++runs;
+    lastLabel_ = QString::fromStdString(resultLabelText(result));
+    asked_ = 0;
+    right_ = 0;
+    ++runs_;
 }
 
 RandomDialogs::Answer RandomDialogs::pickAnswer(const QString& expected,
                                                 const QString& initialAnswer) {
     const QList<HostileText>& hostile = hostileTexts();
-    switch (std::uniform_int_distribution(0, 5)(random)) {
+    switch (std::uniform_int_distribution(0, 5)(random_)) {
     case 0:
     case 1:
         return {expected, true};
@@ -76,12 +76,13 @@ RandomDialogs::Answer RandomDialogs::pickAnswer(const QString& expected,
                                  {expected + QChar(u'\0'), false},
                                  {"\n" + expected, false},
                                  {QString(expected).replace('.', ','), !expected.contains('.')}};
-        return misses[std::uniform_int_distribution<std::size_t>(0, std::size(misses) - 1)(random)];
+        return misses[std::uniform_int_distribution<std::size_t>(0,
+                                                                 std::size(misses) - 1)(random_)];
     }
     case 4: {
         // No hostile text is an answer of the bank, with or without blanks around it.
         const QString& text =
-            hostile[std::uniform_int_distribution<qsizetype>(0, hostile.size() - 1)(random)].text;
+            hostile[std::uniform_int_distribution<qsizetype>(0, hostile.size() - 1)(random_)].text;
         return {text, false};
     }
     default:
@@ -92,14 +93,14 @@ RandomDialogs::Answer RandomDialogs::pickAnswer(const QString& expected,
 // The box closes with its window: what it gives back is that of Cancel, and the window must ask
 // nothing more.
 bool RandomDialogs::closeArrives(QWidget* parent, const char* box) {
-    if (closed) {
+    if (closed_) {
         problems << QStringLiteral("%1 opened after its window was closed").arg(QLatin1String(box));
     }
-    if (closed || !std::bernoulli_distribution(0.04)(random)) {
-        return closed;
+    if (closed_ || !std::bernoulli_distribution(0.04)(random_)) {
+        return closed_;
     }
-    closed = true;
-    if (std::bernoulli_distribution(0.3)(random)) {
+    closed_ = true;
+    if (std::bernoulli_distribution(0.3)(random_)) {
         QApplication::closeAllWindows();
     } else {
         QCoreApplication::postEvent(parent->windowHandle(), new QCloseEvent);
@@ -116,7 +117,7 @@ void RandomDialogs::checkLabel1(QWidget* parent, const char* when) {
     const auto* label1 = parent ? parent->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
     if (!label1) {
         problems << QStringLiteral("no Label1 on the boxes' parent %1").arg(QLatin1String(when));
-    } else if (label1->text() != lastLabel) {
+    } else if (label1->text() != lastLabel_) {
         problems
             << QStringLiteral("Label1 showed \"%1\" %2").arg(label1->text(), QLatin1String(when));
     }

@@ -16,17 +16,17 @@ namespace quenlor::testing {
 // otherwise.
 class RandomDialogs final : public SelfCheckDialogs {
 public:
-    explicit RandomDialogs(std::mt19937& random) : random(random) {}
+    explicit RandomDialogs(std::mt19937& random) : random_(random) {}
 
     QString askAnswer(QWidget* parent, const QString& prompt,
                       const QString& initialAnswer) override;
     void showMessage(QWidget* parent, const QString& text, const QString& title) override;
 
     // What Label1 must hold: the label text of the last finished run, empty before the first.
-    QString expectedLabel() const { return lastLabel; }
-    int finishedRuns() const { return runs; }
+    QString expectedLabel() const { return lastLabel_; }
+    int finishedRuns() const { return runs_; }
     // Whether the window was asked to close while one of its boxes was open.
-    bool closedDuringRun() const { return closed; }
+    bool closedDuringRun() const { return closed_; }
     // Departures from the order of a run and from its expected texts.
     QStringList problems;
 
@@ -40,13 +40,13 @@ private:
     void checkLabel1(QWidget* parent, const char* when);
     bool closeArrives(QWidget* parent, const char* box);
 
-    std::mt19937& random;
-    int asked = 0; // questions of the current run so far
-    int right = 0;
-    bool cancelling = false;
-    int runs = 0;
-    bool closed = false;
-    QString lastLabel;
+    std::mt19937& random_;
+    int asked_ = 0; // questions of the current run so far
+    int right_ = 0;
+    bool cancelling_ = false;
+    int runs_ = 0;
+    bool closed_ = false;
+    QString lastLabel_;
 };
 
 } // namespace quenlor::testing

@@ -36,7 +36,7 @@ QString RandomUser::readable(const QString& text) {
     return shown;
 }
 
-RandomUser::RandomUser(std::uint32_t seed) : random(seed), table(actions()) {
+RandomUser::RandomUser(std::uint32_t seed) : random_(seed), table_(actions()) {
     start();
 }
 
@@ -50,12 +50,12 @@ QStringList RandomUser::actionKinds() {
 }
 
 void RandomUser::start() {
-    navigator = std::make_unique<Navigator>([this] {
-        auto made = std::make_unique<RandomDialogs>(random);
-        dialogs = made.get();
+    navigator_ = std::make_unique<Navigator>([this] {
+        auto made = std::make_unique<RandomDialogs>(random_);
+        dialogs_ = made.get();
         return std::unique_ptr<SelfCheckDialogs>(std::move(made));
     });
-    navigator->show(Form::Conversion);
+    navigator_->show(Form::Conversion);
 }
 
 std::vector<RandomUser::Action> RandomUser::actions() {
@@ -91,24 +91,24 @@ std::vector<RandomUser::Action> RandomUser::actions() {
 }
 
 RandomUser::Step RandomUser::act() {
-    problems.clear();
+    problems_.clear();
     Step step;
     bool menuMove = false;
     if (formsOnScreen().isEmpty()) {
         // The program ended with its last window on screen; hidden ones go with it.
-        navigator.reset();
+        navigator_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (const qsizetype left = QApplication::topLevelWidgets().size()) {
-            problems
+            problems_
                 << QStringLiteral("%1 top-level widgets left after the program ended").arg(left);
         }
         start();
         step.action = QStringLiteral("restart");
-        ++counts[step.action];
+        ++counts_[step.action];
     } else {
         std::vector<const Action*> possible;
         int total = 0;
-        for (const Action& action : table) {
+        for (const Action& action : table_) {
             if (action.possible()) {
                 possible.push_back(&action), total += action.weight;
             }
@@ -124,7 +124,7 @@ RandomUser::Step RandomUser::act() {
         }
         step.action = chosen->kind + QStringLiteral(": ") + chosen->run();
         menuMove = chosen->kind.startsWith(QStringLiteral("menu"));
-        ++counts[chosen->kind];
+        ++counts_[chosen->kind];
     }
     // Between two actions of a user the event loop runs: windows get exposed and activated. It
     // may destroy a window closed through its frame only after the user's next action.
@@ -134,12 +134,12 @@ RandomUser::Step RandomUser::act() {
     }
     followPicks();
     checkWindows(menuMove);
-    step.problems = problems;
+    step.problems = problems_;
     return step;
 }
 
 FormWindow* RandomUser::shown(Form form) const {
-    FormWindow* window = navigator->window(form);
+    FormWindow* window = navigator_->window(form);
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -154,11 +154,11 @@ QList<Form> RandomUser::formsOnScreen() const {
 }
 
 int RandomUser::below(int bound) {
-    return std::uniform_int_distribution(0, bound - 1)(random);
+    return std::uniform_int_distribution(0, bound - 1)(random_);
 }
 
 bool RandomUser::chance(double probability) {
-    return std::bernoulli_distribution(probability)(random);
+    return std::bernoulli_distribution(probability)(random_);
 }
 
 QString RandomUser::randomText(bool forPaste) {

@@ -30,7 +30,7 @@ public:
     Step act();
 
     // How often each kind of action was carried out.
-    const std::map<QString, int>& actionCounts() const { return counts; }
+    const std::map<QString, int>& actionCounts() const { return counts_; }
     static QStringList actionKinds();
 
 private:
@@ -81,12 +81,12 @@ private:
     void followPicks();
     void checkPanels(const FormWindow* window);
 
-    std::mt19937 random;
-    std::unique_ptr<Navigator> navigator;
-    RandomDialogs* dialogs = nullptr; // those of the newest self-check window
-    std::vector<Action> table;
-    std::map<QString, int> counts;
-    QStringList problems;
+    std::mt19937 random_;
+    std::unique_ptr<Navigator> navigator_;
+    RandomDialogs* dialogs_ = nullptr; // those of the newest self-check window
+    std::vector<Action> table_;
+    std::map<QString, int> counts_;
+    QStringList problems_;
 
     // What each list of Form1 should show: its selected row and the text its box held at its
     // last pick. A pick is a change of the selection, seen from the list's selection model even
@@ -97,10 +97,10 @@ private:
         int row = -1;
         QString text;
     };
-    QPointer<const FormWindow> pickedForm;
-    std::vector<PanelPick> picks;
-    std::vector<std::size_t> clickedSelected;
-    std::vector<std::size_t> changedSelection;
+    QPointer<const FormWindow> pickedForm_;
+    std::vector<PanelPick> picks_;
+    std::vector<std::size_t> clickedSelected_;
+    std::vector<std::size_t> changedSelection_;
 };
 
 } // namespace quenlor::testing

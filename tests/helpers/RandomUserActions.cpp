@@ -34,12 +34,12 @@ QString RandomUser::typeIntoBox(bool paste) {
         typeText(box, text);
     }
     if (box->text().size() > textBoxLimit) {
-        problems
+        problems_
             << QStringLiteral("%1 holds %2 characters").arg(panel.textBox).arg(box->text().size());
     }
     // Results change only on a list click.
     if (labelTexts(window, allResultLabels()) != before) {
-        problems << QStringLiteral("editing %1 changed a result").arg(panel.textBox);
+        problems_ << QStringLiteral("editing %1 changed a result").arg(panel.textBox);
     }
     return QStringLiteral("%1%2 \"%3\" into %4")
         .arg(replace ? QStringLiteral("over all, ") : QString(),
@@ -58,7 +58,7 @@ QString RandomUser::clickListEntry() {
     const int row = below(list->count());
     const Qt::KeyboardModifiers modifiers = chance(0.15) ? Qt::ControlModifier : Qt::NoModifier;
     if (row == list->selectedRow()) {
-        clickedSelected.push_back(panel);
+        clickedSelected_.push_back(panel);
     }
     clickRow(list, row, modifiers);
     return QStringLiteral("%1click row %2 of %3")
@@ -106,7 +106,7 @@ QString RandomUser::doubleClickEntry() {
     auto* list = control<PickList>(window, conversionPanels()[panel].list);
     const int row = below(list->count());
     if (row == list->selectedRow()) {
-        clickedSelected.push_back(panel);
+        clickedSelected_.push_back(panel);
     }
     list->scrollToItem(list->item(row));
     doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
@@ -122,7 +122,7 @@ QString RandomUser::clickInList() {
     const QPoint at(below(viewport->width()), below(viewport->height()));
     const QModelIndex hit = list->indexAt(at);
     if (hit.isValid() && hit.row() == list->selectedRow()) {
-        clickedSelected.push_back(panel);
+        clickedSelected_.push_back(panel);
     }
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     return QStringLiteral("click %1,%2 in %3 (%4)")
@@ -171,7 +171,7 @@ QString RandomUser::pressListKey() {
 // a selected entry, click that entry.
 void RandomUser::noteKeyboardClick(const QWidget* target, Qt::Key key,
                                    Qt::KeyboardModifiers modifiers) {
-    const FormWindow* window = navigator->window(Form::Conversion);
+    const FormWindow* window = navigator_->window(Form::Conversion);
     if (!window || modifiers != Qt::NoModifier) {
         return;
     }
@@ -187,7 +187,7 @@ void RandomUser::noteKeyboardClick(const QWidget* target, Qt::Key key,
         const bool boxClick = target == control<QLineEdit>(window, conversionPanels()[i].textBox) &&
                               key == Qt::Key_Return;
         if (listClick || boxClick) {
-            clickedSelected.push_back(i);
+            clickedSelected_.push_back(i);
         }
     }
 }
@@ -238,7 +238,7 @@ QString RandomUser::chooseMenuItem(bool byKeys) {
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(menu->menuAction()).center());
         if (!QTest::qWaitForWindowExposed(menu)) {
-            problems << QStringLiteral("the menu of %1 did not open").arg(window->objectName());
+            problems_ << QStringLiteral("the menu of %1 did not open").arg(window->objectName());
         }
         for (int i = 0; i <= index; ++i) {
             QTest::keyClick(menu, Qt::Key_Down);
@@ -258,8 +258,8 @@ QString RandomUser::closeWindow() {
     const QList<Form> forms = formsOnScreen();
     const Form form = forms[below(static_cast<int>(forms.size()))];
     shown(form)->close();
-    if (navigator->window(form)) {
-        problems << QStringLiteral("%1 outlived its close").arg(formName(form));
+    if (navigator_->window(form)) {
+        problems_ << QStringLiteral("%1 outlived its close").arg(formName(form));
     }
     return formName(form);
 }
@@ -287,7 +287,7 @@ QString RandomUser::closeUnderContextMenu() {
     QTimer rescue;
     rescue.setSingleShot(true);
     QObject::connect(&rescue, &QTimer::timeout, [this] {
-        problems << QStringLiteral("the context menu stayed open after its window was closed");
+        problems_ << QStringLiteral("the context menu stayed open after its window was closed");
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
         }
@@ -298,13 +298,13 @@ QString RandomUser::closeUnderContextMenu() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
     QApplication::sendEvent(result, &event);
     if (!menuOpened) {
-        problems << QStringLiteral("the context menu of %1 did not open").arg(name);
+        problems_ << QStringLiteral("the context menu of %1 did not open").arg(name);
     }
     if (QApplication::activePopupWidget()) {
-        problems << QStringLiteral("a menu is still open");
+        problems_ << QStringLiteral("a menu is still open");
     }
-    if (navigator->window(Form::Conversion)) {
-        problems << QStringLiteral("Form1 outlived its close under a context menu");
+    if (navigator_->window(Form::Conversion)) {
+        problems_ << QStringLiteral("Form1 outlived its close under a context menu");
     }
     return QStringLiteral("%1 closed under the context menu of %2")
         .arg(everyWindow ? QStringLiteral("every window") : QStringLiteral("Form1"), name);
@@ -312,7 +312,7 @@ QString RandomUser::closeUnderContextMenu() {
 
 QString RandomUser::runQuiz() {
     FormWindow* window = shown(Form::SelfCheck);
-    const int runsBefore = dialogs->finishedRuns();
+    const int runsBefore = dialogs_->finishedRuns();
     QPushButton* start = control<QPushButton>(window, "Command1");
     const bool byKey = chance(0.3);
     if (byKey) {
@@ -321,21 +321,21 @@ QString RandomUser::runQuiz() {
     } else {
         QTest::mouseClick(start, Qt::LeftButton);
     }
-    if (dialogs->closedDuringRun()) {
+    if (dialogs_->closedDuringRun()) {
         // The run stopped with its window: no score, and the window is gone with its boxes.
-        if (dialogs->finishedRuns() != runsBefore) {
-            problems << QStringLiteral("a run cut short by a close gave a score");
+        if (dialogs_->finishedRuns() != runsBefore) {
+            problems_ << QStringLiteral("a run cut short by a close gave a score");
         }
-        if (navigator->window(Form::SelfCheck)) {
-            problems << QStringLiteral("Form4 outlived a close during a run");
+        if (navigator_->window(Form::SelfCheck)) {
+            problems_ << QStringLiteral("Form4 outlived a close during a run");
         }
-        problems << dialogs->problems;
-        dialogs->problems.clear();
+        problems_ << dialogs_->problems;
+        dialogs_->problems.clear();
         return QStringLiteral("%1, closed during the run")
             .arg(byKey ? QStringLiteral("Space on Command1") : QStringLiteral("click Command1"));
     }
-    if (dialogs->finishedRuns() != runsBefore + 1) {
-        problems << QStringLiteral("\"Начать тест\" did not run the test once");
+    if (dialogs_->finishedRuns() != runsBefore + 1) {
+        problems_ << QStringLiteral("\"Начать тест\" did not run the test once");
     }
     return byKey ? QStringLiteral("Space on Command1") : QStringLiteral("click Command1");
 }
@@ -347,7 +347,7 @@ QString RandomUser::toggleFormulaSheet() {
         showButton->isVisible() ? showButton : control<QPushButton>(window, "Command3");
     QTest::mouseClick(toggle, Qt::LeftButton);
     if (toggle->isVisible()) {
-        problems << QStringLiteral("%1 stayed after its click").arg(toggle->objectName());
+        problems_ << QStringLiteral("%1 stayed after its click").arg(toggle->objectName());
     }
     return toggle->objectName();
 }

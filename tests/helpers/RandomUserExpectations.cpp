@@ -31,9 +31,9 @@ void RandomUser::checkMenuTarget(const FormWindow* window, const QString& item) 
     const Form target = targets.value(item);
     const bool staysOpen = target == Form::About;
     if (!shown(target) || window->isVisible() != staysOpen) {
-        problems << QStringLiteral("%1/%2 did not show %3%4")
-                        .arg(window->objectName(), item, formName(target),
-                             staysOpen ? QStringLiteral(" beside it") : QStringLiteral(" alone"));
+        problems_ << QStringLiteral("%1/%2 did not show %3%4")
+                         .arg(window->objectName(), item, formName(target),
+                              staysOpen ? QStringLiteral(" beside it") : QStringLiteral(" alone"));
     }
 }
 
@@ -43,27 +43,27 @@ void RandomUser::checkWindows(bool afterMenuMove) {
         menuWindowsShown += shown(form) != nullptr;
     }
     if (menuWindowsShown > 1 || (afterMenuMove && menuWindowsShown != 1)) {
-        problems << QStringLiteral("%1 of Form1, Form2 and Form4 on screen").arg(menuWindowsShown);
+        problems_ << QStringLiteral("%1 of Form1, Form2 and Form4 on screen").arg(menuWindowsShown);
     }
     for (Form form : everyForm) {
-        const FormWindow* window = navigator->window(form);
+        const FormWindow* window = navigator_->window(form);
         if (!window) {
             continue;
         }
         if (window->objectName() != formName(form) || window->parentWidget() ||
             window->windowModality() != Qt::NonModal) {
-            problems << QStringLiteral("%1 is no longer an independent %2")
-                            .arg(window->objectName(), formName(form));
+            problems_ << QStringLiteral("%1 is no longer an independent %2")
+                             .arg(window->objectName(), formName(form));
         }
     }
-    if (const FormWindow* window = navigator->window(Form::Conversion)) {
+    if (const FormWindow* window = navigator_->window(Form::Conversion)) {
         checkConversionWindow(window);
     }
-    if (const FormWindow* window = navigator->window(Form::SelfCheck)) {
+    if (const FormWindow* window = navigator_->window(Form::SelfCheck)) {
         checkSelfCheckWindow(window);
     }
-    if (const QStringList strays = strayTopLevelWidgets(*navigator); !strays.isEmpty()) {
-        problems << QStringLiteral("stray top-level widgets: ") + strays.join(", ");
+    if (const QStringList strays = strayTopLevelWidgets(*navigator_); !strays.isEmpty()) {
+        problems_ << QStringLiteral("stray top-level widgets: ") + strays.join(", ");
     }
 }
 
@@ -71,15 +71,15 @@ void RandomUser::checkConversionWindow(const FormWindow* window) {
     for (const QString& name : allResultLabels()) {
         const QString text = control<QLabel>(window, name)->text();
         if (!hasResultTextForm(text)) {
-            problems << QStringLiteral("%1 shows \"%2\"").arg(name, readable(text));
+            problems_ << QStringLiteral("%1 shows \"%2\"").arg(name, readable(text));
         }
     }
     for (const ConversionPanel& panel : conversionPanels()) {
         if (control<PickList>(window, panel.list)->selectedItems().size() > 1) {
-            problems << QStringLiteral("%1 has more than one entry selected").arg(panel.list);
+            problems_ << QStringLiteral("%1 has more than one entry selected").arg(panel.list);
         }
         if (control<QLineEdit>(window, panel.textBox)->text().size() > textBoxLimit) {
-            problems << QStringLiteral("%1 holds more than its limit").arg(panel.textBox);
+            problems_ << QStringLiteral("%1 holds more than its limit").arg(panel.textBox);
         }
     }
     checkPanels(window);
@@ -89,56 +89,56 @@ void RandomUser::checkSelfCheckWindow(const FormWindow* window) {
     const bool showVisible = control<QPushButton>(window, "Command2")->isVisibleTo(window);
     const bool hideVisible = control<QPushButton>(window, "Command3")->isVisibleTo(window);
     if (showVisible == hideVisible) {
-        problems << QStringLiteral("Command2 and Command3 both %1")
-                        .arg(showVisible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        problems_ << QStringLiteral("Command2 and Command3 both %1")
+                         .arg(showVisible ? QStringLiteral("shown") : QStringLiteral("hidden"));
     }
     for (const QString& name : formulaLabels) {
         if (control<QLabel>(window, name)->isVisibleTo(window) != hideVisible) {
-            problems << QStringLiteral("%1 does not follow the formula sheet's button").arg(name);
+            problems_ << QStringLiteral("%1 does not follow the formula sheet's button").arg(name);
         }
     }
     const QString label1 = control<QLabel>(window, QStringLiteral("Label1"))->text();
-    if (label1 != dialogs->expectedLabel()) {
-        problems << QStringLiteral("Label1 shows \"%1\", not \"%2\"")
-                        .arg(label1, dialogs->expectedLabel());
+    if (label1 != dialogs_->expectedLabel()) {
+        problems_ << QStringLiteral("Label1 shows \"%1\", not \"%2\"")
+                         .arg(label1, dialogs_->expectedLabel());
     }
-    problems << dialogs->problems;
-    dialogs->problems.clear();
+    problems_ << dialogs_->problems;
+    dialogs_->problems.clear();
 }
 
 // Notes the picks of the last action: each list whose selection changed, or whose selected entry
 // was clicked, picked with the text its box holds now. A rebuilt Form1 starts unpicked.
 void RandomUser::followPicks() {
-    const FormWindow* window = navigator->window(Form::Conversion);
-    if (window != pickedForm) {
-        pickedForm = window;
-        picks.assign(conversionPanels().size(), PanelPick{});
-        changedSelection.clear();
+    const FormWindow* window = navigator_->window(Form::Conversion);
+    if (window != pickedForm_) {
+        pickedForm_ = window;
+        picks_.assign(conversionPanels().size(), PanelPick{});
+        changedSelection_.clear();
         for (std::size_t i = 0; window && i < conversionPanels().size(); ++i) {
             QObject::connect(
                 control<PickList>(window, conversionPanels()[i].list)->selectionModel(),
                 &QItemSelectionModel::selectionChanged, window,
-                [this, i] { changedSelection.push_back(i); });
+                [this, i] { changedSelection_.push_back(i); });
         }
     }
     if (window) {
         for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
             const ConversionPanel& panel = conversionPanels()[i];
             const int row = control<PickList>(window, panel.list)->selectedRow();
-            PanelPick& pick = picks[i];
+            PanelPick& pick = picks_[i];
             if (pick.row >= 0 && row < 0) {
-                problems << QStringLiteral("%1 lost its selected entry").arg(panel.list);
+                problems_ << QStringLiteral("%1 lost its selected entry").arg(panel.list);
             }
             const auto noted = [i](const std::vector<std::size_t>& panels) {
                 return std::find(panels.begin(), panels.end(), i) != panels.end();
             };
-            if (row != pick.row || noted(clickedSelected) || noted(changedSelection)) {
+            if (row != pick.row || noted(clickedSelected_) || noted(changedSelection_)) {
                 pick = {row, control<QLineEdit>(window, panel.textBox)->text()};
             }
         }
     }
-    clickedSelected.clear();
-    changedSelection.clear();
+    clickedSelected_.clear();
+    changedSelection_.clear();
 }
 
 // Every list with a selected entry shows the core's results for that entry and the text of its
@@ -146,18 +146,18 @@ void RandomUser::followPicks() {
 void RandomUser::checkPanels(const FormWindow* window) {
     for (std::size_t i = 0; i < conversionPanels().size(); ++i) {
         const ConversionPanel& panel = conversionPanels()[i];
-        const PanelPick& pick = picks[i];
+        const PanelPick& pick = picks_[i];
         const QStringList shown = labelTexts(window, panel.labels);
         const QStringList expected =
             pick.row < 0 ? QStringList(panel.labels.size(), QString())
                          : panel.compute(static_cast<std::int16_t>(pick.row), pick.text)
                                .value_or(QStringList{QStringLiteral("(no result)")});
         if (shown != expected) {
-            problems << QStringLiteral("%1 shows \"%2\", not \"%3\" (row %4, text \"%5\")")
-                            .arg(panel.list, readable(shown.join('|')),
-                                 readable(expected.join('|')))
-                            .arg(pick.row)
-                            .arg(readable(pick.text));
+            problems_ << QStringLiteral("%1 shows \"%2\", not \"%3\" (row %4, text \"%5\")")
+                             .arg(panel.list, readable(shown.join('|')),
+                                  readable(expected.join('|')))
+                             .arg(pick.row)
+                             .arg(readable(pick.text));
         }
     }
 }

@@ -45,9 +45,9 @@ struct SeenMessage {
 class User : public QObject {
 public:
     User(const QLabel* label1, std::vector<Leave> script, QStringList given)
-        : label1(label1), script(std::move(script)), given(std::move(given)) {
-        connect(&poll, &QTimer::timeout, this, [this] { answerActiveBox(); });
-        poll.start(5);
+        : label1_(label1), script_(std::move(script)), given_(std::move(given)) {
+        connect(&poll_, &QTimer::timeout, this, [this] { answerActiveBox(); });
+        poll_.start(5);
     }
 
     std::vector<SeenInput> inputs;
@@ -63,24 +63,24 @@ private:
             answer(input);
         } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
             messages.push_back({message->text(), message->windowTitle(), message->icon(),
-                                static_cast<int>(message->buttons().size()), label1->text()});
+                                static_cast<int>(message->buttons().size()), label1_->text()});
             QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
         }
     }
 
     void answer(QInputDialog* input) {
         inputs.push_back(
-            {input->labelText(), input->textValue(), input->windowTitle(), label1->text()});
+            {input->labelText(), input->textValue(), input->windowTitle(), label1_->text()});
         const std::size_t index = inputs.size() - 1;
         const auto* buttons = input->findChild<QDialogButtonBox*>();
-        switch (index < script.size() ? script[index] : Leave::Cancel) {
+        switch (index < script_.size() ? script_[index] : Leave::Cancel) {
         case Leave::TypeRight:
         case Leave::TypeGiven: {
             auto* field = input->findChild<QLineEdit*>();
             field->clear();
-            QTest::keyClicks(field, script[index] == Leave::TypeRight
+            QTest::keyClicks(field, script_[index] == Leave::TypeRight
                                         ? fromUtf8(quizQuestions.at(index).expectedAnswer)
-                                        : given.at(static_cast<qsizetype>(index)));
+                                        : given_.at(static_cast<qsizetype>(index)));
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
             break;
         }
@@ -96,18 +96,18 @@ private:
         }
     }
 
-    const QLabel* label1;
-    std::vector<Leave> script;
-    QStringList given;
-    QTimer poll;
+    const QLabel* label1_;
+    std::vector<Leave> script_;
+    QStringList given_;
+    QTimer poll_;
 };
 
 // The texts of the buttons of the next box to open, by their role; the box is cancelled then.
 class BoxButtons : public QObject {
 public:
     BoxButtons() {
-        connect(&poll, &QTimer::timeout, this, [this] { read(); });
-        poll.start(5);
+        connect(&poll_, &QTimer::timeout, this, [this] { read(); });
+        poll_.start(5);
     }
 
     QMap<QDialogButtonBox::StandardButton, QString> texts;
@@ -118,7 +118,7 @@ private:
         if (!box || !box->isVisible()) {
             return;
         }
-        poll.stop();
+        poll_.stop();
         const auto* buttons = box->findChild<QDialogButtonBox*>();
         for (QAbstractButton* button : buttons->buttons()) {
             texts.insert(buttons->standardButton(button), button->text());
@@ -126,7 +126,7 @@ private:
         box->reject();
     }
 
-    QTimer poll;
+    QTimer poll_;
 };
 
 } // namespace

@@ -67,20 +67,20 @@ class SelfCheckWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    ScriptedDialogs* dialogs = nullptr; // owned by window
-    QPointer<SelfCheckWindow> window;
+    ScriptedDialogs* dialogs_ = nullptr; // owned by window
+    QPointer<SelfCheckWindow> window_;
 
-    QLabel* label(const QString& name) const { return control<QLabel>(window, name); }
-    QPushButton* button(const QString& name) const { return control<QPushButton>(window, name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(window_, name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(window_, name); }
 
     void openWindow(ScriptedDialogs::Answer answer) {
         auto owned = std::make_unique<ScriptedDialogs>(std::move(answer));
-        dialogs = owned.get();
-        window = new SelfCheckWindow(std::move(owned), pointLocale);
-        addSelfCheckMenu(*window);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        dialogs_ = owned.get();
+        window_ = new SelfCheckWindow(std::move(owned), pointLocale);
+        addSelfCheckMenu(*window_);
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
     }
 
     bool sheetShown() const {
@@ -97,13 +97,13 @@ private slots:
         openWindow([](const ScriptedDialogs::Question& q) { return q.initialAnswer; });
     }
 
-    void cleanup() { delete window; }
+    void cleanup() { delete window_; }
 
     void captionAndMenu() {
-        QCOMPARE(window->objectName(), "Form4");
-        QCOMPARE(window->windowTitle(), "Самопроверка");
-        QCOMPARE(window->client()->size(), toPixels(TwipsSize{7440, 3195}));
-        const auto* menu = window->menuBar()->findChild<QMenu*>("Menu");
+        QCOMPARE(window_->objectName(), "Form4");
+        QCOMPARE(window_->windowTitle(), "Самопроверка");
+        QCOMPARE(window_->client()->size(), toPixels(TwipsSize{7440, 3195}));
+        const auto* menu = window_->menuBar()->findChild<QMenu*>("Menu");
         QVERIFY(menu);
         QCOMPARE(menu->title(), "Меню");
         QStringList items;
@@ -144,8 +144,8 @@ private slots:
         QFETCH(TwipsRect, place);
         QFETCH(bool, shownAtFirst);
         QFETCH(QString, text);
-        const QWidget* widget = control<QWidget>(window, QTest::currentDataTag());
-        QCOMPARE(widget->parentWidget(), window->client());
+        const QWidget* widget = control<QWidget>(window_, QTest::currentDataTag());
+        QCOMPARE(widget->parentWidget(), window_->client());
         // Label4 reaches one pixel past the client area and keeps its size all the same.
         QCOMPARE(widget->geometry(), toPixels(place));
         QCOMPARE(widget->isVisible(), shownAtFirst);
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(l->wordWrap());
         // Transparent: the window's grey stands behind every text.
         QVERIFY(!l->autoFillBackground());
-        QCOMPARE(window->client()->palette().color(QPalette::Window), QColor(224, 224, 224));
+        QCOMPARE(window_->client()->palette().color(QPalette::Window), QColor(224, 224, 224));
     }
 
     // Only the named words are Cyrillic; every other letter is Latin.
@@ -222,7 +222,7 @@ private slots:
         // Drawn at build time from its drawing to the box, 169 × 105.
         const QImage source(QStringLiteral(":/selfcheck/selfcheck-picture.png"));
         QCOMPARE(source.size(), QSize(169, 105));
-        QWidget* picture = control<QWidget>(window, "Image1");
+        QWidget* picture = control<QWidget>(window_, "Image1");
         QVERIFY(dynamic_cast<Picture*>(picture));
         const QImage shown = picture->grab().toImage();
         const auto near = [](QColor a, QColor b) {
@@ -241,11 +241,11 @@ private slots:
 
     // Prepared once, after the window's first paint, and not again for a run.
     void boxesArePreparedOnceShown() {
-        QTRY_COMPARE(dialogs->preparations, 1);
+        QTRY_COMPARE(dialogs_->preparations, 1);
         button("Command1")->click();
-        window->repaint();
+        window_->repaint();
         QTest::qWait(0);
-        QCOMPARE(dialogs->preparations, 1);
+        QCOMPARE(dialogs_->preparations, 1);
     }
 
     void focusAndKeyboardOrder() {
@@ -262,7 +262,7 @@ private slots:
             QVERIFY(!button(name)->isDefault());
             QVERIFY(!button(name)->autoDefault());
         }
-        for (const QLabel* l : window->findChildren<QLabel*>()) {
+        for (const QLabel* l : window_->findChildren<QLabel*>()) {
             QCOMPARE(l->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -270,7 +270,7 @@ private slots:
     void formulaSheetTogglesInOrder() {
         VisibilityLog log;
         for (const QString& name : formulaNames + QStringList{"Command2", "Command3"}) {
-            log.watch(control<QWidget>(window, name));
+            log.watch(control<QWidget>(window_, name));
         }
         QStringList showing, hiding;
         for (const QString& name : formulaNames) {
@@ -326,33 +326,34 @@ private slots:
         QFETCH(ScriptedDialogs::Answer, answer);
         QFETCH(QString, message);
         QFETCH(QString, labelText);
-        dialogs->answer = answer;
+        dialogs_->answer = answer;
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
 
-        QCOMPARE(dialogs->questions.size(), quizQuestions.size());
+        QCOMPARE(dialogs_->questions.size(), quizQuestions.size());
         for (std::size_t i = 0; i < quizQuestions.size(); ++i) {
-            QCOMPARE(dialogs->questions[i].prompt, fromUtf8(quizQuestions[i].prompt));
-            QCOMPARE(dialogs->questions[i].initialAnswer, fromUtf8(quizQuestions[i].initialAnswer));
-            QCOMPARE(dialogs->questions[i].label1, QString());
+            QCOMPARE(dialogs_->questions[i].prompt, fromUtf8(quizQuestions[i].prompt));
+            QCOMPARE(dialogs_->questions[i].initialAnswer,
+                     fromUtf8(quizQuestions[i].initialAnswer));
+            QCOMPARE(dialogs_->questions[i].label1, QString());
         }
-        QCOMPARE(dialogs->messages.size(), std::size_t{1});
-        QCOMPARE(dialogs->messages[0].text, message);
-        QCOMPARE(dialogs->messages[0].title, "конец опроса");
-        QCOMPARE(dialogs->messages[0].label1, QString());
+        QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+        QCOMPARE(dialogs_->messages[0].text, message);
+        QCOMPARE(dialogs_->messages[0].title, "конец опроса");
+        QCOMPARE(dialogs_->messages[0].label1, QString());
         QCOMPARE(label("Label1")->text(), labelText);
     }
 
     void secondRunReplacesTheLabelOnlyAtItsEnd() {
-        dialogs->answer = [](const auto& q) { return q.initialAnswer; };
+        dialogs_->answer = [](const auto& q) { return q.initialAnswer; };
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        dialogs->answer = [](const auto&) { return QStringLiteral("4"); };
+        dialogs_->answer = [](const auto&) { return QStringLiteral("4"); };
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
 
-        QCOMPARE(dialogs->messages.size(), std::size_t{2});
-        QCOMPARE(dialogs->questions.size(), 2 * quizQuestions.size());
-        QCOMPARE(dialogs->questions.back().label1, " 0 % правильно");
-        QCOMPARE(dialogs->messages[1].label1, " 0 % правильно");
-        QCOMPARE(dialogs->messages[1].text, "Вы допустили  10 ошибок");
+        QCOMPARE(dialogs_->messages.size(), std::size_t{2});
+        QCOMPARE(dialogs_->questions.size(), 2 * quizQuestions.size());
+        QCOMPARE(dialogs_->questions.back().label1, " 0 % правильно");
+        QCOMPARE(dialogs_->messages[1].label1, " 0 % правильно");
+        QCOMPARE(dialogs_->messages[1].text, "Вы допустили  10 ошибок");
         QCOMPARE(label("Label1")->text(), " 16.6666666666667 % правильно");
     }
 
@@ -367,13 +368,13 @@ private slots:
     void hidingKeepsStateClosingLosesIt() {
         QTest::mouseClick(button("Command2"), Qt::LeftButton);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        window->hide();
-        window->show();
+        window_->hide();
+        window_->show();
         QVERIFY(sheetShown());
         QCOMPARE(label("Label1")->text(), " 0 % правильно");
 
-        QVERIFY(window->close());
-        QTRY_VERIFY(window.isNull());
+        QVERIFY(window_->close());
+        QTRY_VERIFY(window_.isNull());
         openWindow([](const auto& q) { return q.initialAnswer; });
         QVERIFY(!sheetShown());
         QCOMPARE(label("Label1")->text(), QString());
