@@ -8,7 +8,7 @@ namespace quenlor {
 FocusKeeper::FocusKeeper(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this->window_ && this->window_->isVisible()) {
+        if (now && now->window() == window_ && window_->isVisible()) {
             lastFocus_ = now;
         }
     });

@@ -28,13 +28,13 @@ ResultPanel::ResultPanel(QLineEdit* textBox, PickList* list, std::vector<ResultL
     // A right click reaches the list's viewport first.
     list->viewport()->installEventFilter(this);
     // The results are what the pupil looks for next.
-    for (const ResultLabel* result : this->results_) {
+    for (const ResultLabel* result : results_) {
         showWithFocus(list, {result, result->captionLabel()});
     }
     connect(list, &PickList::picked, this, &ResultPanel::showResults);
     // After the results of the pick are in their labels.
     connect(list, &PickList::picked, this,
-            [this](int row) { announce(this->list_, [this, row] { return spokenResults(row); }); });
+            [this](int row) { announce(list_, [this, row] { return spokenResults(row); }); });
 }
 
 void ResultPanel::showResults(int row) const {

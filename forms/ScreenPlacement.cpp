@@ -94,7 +94,7 @@ ScreenPlacement::ScreenPlacement(QWidget* window, std::function<void(const QSize
     // has taken the new area: from then on, the window settles.
     const auto whileShown = [this](void (ScreenPlacement::*step)()) {
         return [this, step] {
-            if (placed_ && this->window_->isVisible()) {
+            if (placed_ && window_->isVisible()) {
                 (this->*step)();
             }
         };

@@ -14,7 +14,7 @@ namespace quenlor {
 ScrollingClient::ScrollingClient(QMainWindow* window, QWidget* client)
     : QObject(window), window_(window), client_(client) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (scroller_ && now && this->client_->isAncestorOf(now)) {
+        if (scroller_ && now && client_->isAncestorOf(now)) {
             showFocused(now);
         }
     });

@@ -47,9 +47,9 @@ public:
     OnceOpen(std::function<QWidget*()> open, std::function<void()> then)
         : open_(std::move(open)), then_(std::move(then)) {
         connect(&poll_, &QTimer::timeout, this, [this] {
-            if (QWidget* widget = this->open_(); widget && widget->isVisible()) {
+            if (QWidget* widget = open_(); widget && widget->isVisible()) {
                 poll_.stop();
-                this->then_();
+                then_();
             }
         });
         poll_.start(5);

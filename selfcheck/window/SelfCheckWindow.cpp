@@ -64,7 +64,7 @@ SelfCheckWindow::SelfCheckWindow(std::unique_ptr<SelfCheckDialogs> dialogs,
     setTabOrder(showFormulasButton_, hideFormulasButton_);
     startButton->setFocus();
     // Once the start button is on screen, the boxes it opens are prepared while the pupil reads.
-    afterFirstPaint(startButton, this, [this] { this->dialogs_->prepare(); });
+    afterFirstPaint(startButton, this, [this] { dialogs_->prepare(); });
 
     connect(startButton, &QPushButton::clicked, this, [this] { runTest(); });
     connect(showFormulasButton_, &QPushButton::clicked, this, [this] { showFormulas(); });
