@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Tests the Windows build under Wine, on this Debian machine. It first runs
-# scripts/build-windows.sh (Qt for Windows, the program, the installer and the zip), then:
+# Tests the Windows build under Wine, on this Debian machine. It first makes what
+# scripts/build-windows.sh makes (Qt for Windows, the program, the installer and the zip), with
+# the same steps (scripts/windows-build-lib.sh), then:
 #  1. builds the core, self-check and window suites for Windows and runs them under Wine, the
 #     window suites on Qt's offscreen platform (all but those that need fontconfig);
 #  2. in a fresh Wine prefix on Xvfb under openbox: installs the installer silently, starts the
@@ -17,11 +18,11 @@
 #   bash scripts/test-windows.sh
 set -euo pipefail
 
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=build-windows.sh
-source "$source_dir/scripts/build-windows.sh"
-# The build and the checks below take one SOURCE_DATE_EPOCH, which the line above exports.
-bash "$source_dir/scripts/build-windows.sh"
+# shellcheck source=windows-build-lib.sh
+source "$(dirname "$0")/windows-build-lib.sh"
+# The build and the checks below take one SOURCE_DATE_EPOCH, which the library exports, and the
+# variables that the build leaves (qt_prefix, render_picture, stage, installer, ...).
+build_windows
 # shellcheck source=virtual-display.sh
 source "$source_dir/scripts/virtual-display.sh"
 
@@ -29,8 +30,6 @@ install_missing_packages wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox
     locales clang-tidy
 generate_locale ru_RU
 
-build_qt >/dev/null
-build_host_tools >/dev/null
 work=$(mktemp -d)
 failures=0
 check() { # check WHAT COMMAND...: runs the command, counts a failure
