@@ -341,6 +341,8 @@ program_pid=
 wait "$session_end" || true
 check "the session's end with a box open ends the program with 0 (it was $status)" test "$status" = 0
 wait_for_prefix
+stop_window_manager
+stop_virtual_display
 
 say "Uninstalling silently"
 check "the silent uninstall ends with 0" wine "$program_dir/uninstall.exe" /S
