@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Tests the Windows build under Wine, on this Debian machine. It first runs
-# scripts/build-windows.sh (Qt for Windows, the program, the installer and the zip), then:
+# Tests the Windows build under Wine, on this Debian machine. It first makes what
+# scripts/build-windows.sh makes (Qt for Windows, the program, the installer and the zip), with
+# the same steps (scripts/windows-build-lib.sh), then:
 #  1. builds the core, self-check and window suites for Windows and runs them under Wine, the
 #     window suites on Qt's offscreen platform (all but those that need fontconfig);
 #  2. in a fresh Wine prefix on Xvfb under openbox: installs the installer silently, starts the
@@ -17,11 +18,11 @@
 #   bash scripts/test-windows.sh
 set -euo pipefail
 
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=build-windows.sh
-source "$source_dir/scripts/build-windows.sh"
-# The build and the checks below take one SOURCE_DATE_EPOCH, which the line above exports.
-bash "$source_dir/scripts/build-windows.sh"
+# shellcheck source=windows-build-lib.sh
+source "$(dirname "$0")/windows-build-lib.sh"
+# The build and the checks below take one SOURCE_DATE_EPOCH, which the library exports, and the
+# variables that the build leaves (qt_prefix, render_picture, stage, installer, ...).
+build_windows
 # shellcheck source=virtual-display.sh
 source "$source_dir/scripts/virtual-display.sh"
 
@@ -29,8 +30,6 @@ install_missing_packages wine wine64 xvfb xauth x11-utils xdotool wmctrl openbox
     locales clang-tidy
 generate_locale ru_RU
 
-build_qt >/dev/null
-build_host_tools >/dev/null
 work=$(mktemp -d)
 failures=0
 check() { # check WHAT COMMAND...: runs the command, counts a failure
@@ -77,6 +76,7 @@ tests_dir=$build_dir/tests
 cross_configure "$tests_dir" -DQUENLOR_BUILD_TESTS=ON -DQUENLOR_TEST_TIMEOUT_FACTOR=5 \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/scripts/wine-emulator-windows.sh"
 cmake --build "$tests_dir" --parallel "$jobs" >/dev/null
+dialog_ready=$tests_dir/tests/wine/dialog_ready.exe
 # The suites run in a prefix made in the C locale and, those run in ru_RU, in one made in ru_RU:
 # a Russian Windows, with its decimal comma (see scripts/wine-emulator-windows.sh).
 new_prefix suites-ru_RU ru_RU.UTF-8
@@ -213,6 +213,41 @@ compare_with_readme() {
     return "$ok"
 }
 
+# Succeeds once the command does, trying it every 0.1 s; fails after SECONDS.
+# Usage: wait_until SECONDS COMMAND...
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+is_active_window() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# Succeeds if every window given stays viewable for SECONDS; fails as soon as one is not.
+# Usage: stay_shown_for SECONDS WINDOW...
+stay_shown_for() {
+    local tries=$(($1 * 10)) window
+    shift
+    for _ in $(seq "$tries"); do
+        for window in "$@"; do
+            is_viewable "$window" || return 1
+        done
+        sleep 0.1
+    done
+}
+
+# Presses Return in the uninstaller's window once its page takes keys (tests/wine/DialogReady.cpp)
+# with the default button labelled as given: a key sent before that can be lost.
+# Usage: press_return_on UNINSTALLER BUTTON-TEXT
+press_return_on() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    LC_ALL=C.UTF-8 wine "$dialog_ready" Quenlor "$2" 60 || return 1
+    xdotool key Return
+}
+
 # Waits for every process of the prefix to end, at most 5 minutes.
 wait_for_prefix() { timeout 300 wineserver --wait; }
 
@@ -275,12 +310,14 @@ choose_menu_item "$form1" 2 # "Самопроверка"
 form4=$(wait_for_window "$form4_title")
 xdotool windowactivate --sync "$form4" key space
 box=$(wait_for_box) || echo "FAIL: the first question's box did not open"
-sleep 0.5
-# The close button of the window behind the box: the window stays, the box stays.
+# The box holds the window behind it once it has the focus.
+check "the box has the focus" wait_until 60 is_active_window "$box"
+# The close button of the window behind the box: the window stays, the box stays. A close that
+# is refused sends nothing to wait for, so both are watched for 3 s, and the check fails as soon
+# as either goes.
 wmctrl -i -c "$form4"
-sleep 1
 check "a close of the window behind the box leaves both open" \
-    sh -c "xwininfo -id $form4 | grep -q IsViewable && xwininfo -id $box | grep -q IsViewable"
+    stay_shown_for 3 "$form4" "$box"
 before_md5=$(md5sum "$program_dir/quenlor.exe")
 status=0
 wine "$installer" /S || status=$?
@@ -304,6 +341,8 @@ program_pid=
 wait "$session_end" || true
 check "the session's end with a box open ends the program with 0 (it was $status)" test "$status" = 0
 wait_for_prefix
+stop_window_manager
+stop_virtual_display
 
 say "Uninstalling silently"
 check "the silent uninstall ends with 0" wine "$program_dir/uninstall.exe" /S
@@ -321,14 +360,15 @@ start_window_manager
 # The uninstaller that the user starts: it starts its copy in the temporary folder and ends.
 wine "$program_dir/uninstall.exe" >/dev/null 2>&1
 uninstaller=$(wait_for_window_named 'Quenlor') || echo "FAIL: no uninstaller window"
-xdotool windowactivate --sync "$uninstaller" key Return # "Удалить"
-for _ in $(seq 600); do [ -e "$program_dir/quenlor.exe" ] || break; sleep 0.1; done
-check "the uninstaller's pages removed the program" test ! -e "$program_dir/quenlor.exe"
+check "the uninstaller's first page takes Return" press_return_on "$uninstaller" "Удалить"
+check "the uninstaller's pages removed the program" \
+    wait_until 60 test ! -e "$program_dir/quenlor.exe"
 # The last page, once drawn, in Quenlor's picture; left open 10 s, then closed ("Готово").
 check "the uninstaller's last page shows Quenlor's picture" \
     wait_for_panel "$uninstaller" "$build_dir/installer/panel.bmp"
+# The time a user may leave the last page open: the uninstaller's copy must go however long.
 sleep 10
-xdotool windowactivate --sync "$uninstaller" key Return
+check "the uninstaller's last page takes Return" press_return_on "$uninstaller" "Готово"
 wait_for_prefix
 stop_window_manager
 stop_virtual_display
