@@ -69,6 +69,14 @@ form4=$(wait_for_window "$form4_title")
 click_and_wait "$form4" $((344 + 52)) $((168 + 16 + menu_bar_height))
 shoot "$form4" form4
 
-# The program ends as at the end of a desktop session, and its own exit status is the script's.
-kill -s TERM "$program_pid"
-expect_program_ends "the session ended" 30
+# The pupil closes the windows left open, one by one with Alt+F4 as the window manager takes it,
+# and the program ends by itself; its own exit status is the script's. A signal would not do: a
+# Windows program under Wine is not told of one, and its loader dies by it.
+close_front_window() {
+    local window
+    window=$(program_windows | head -n 1)
+    [ -z "$window" ] || xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null || true
+    program_ended
+}
+poll_until 30 close_front_window || fail "the program still runs 30 s after its windows were closed"
+expect_program_ends "its windows were closed" 5
