@@ -58,7 +58,9 @@ FormWindow::FormWindow(const FormRow& form) : clientArea_(new QWidget(this)) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A window of fixed size offers no maximise, which would do nothing: its buttons are named
     // one by one, without the maximise button. On Windows it also has a dialog's thin frame,
-    // with no resize border; other systems ignore that hint.
+    // with no resize border; other systems ignore that hint. (Openbox's usual button layout still
+    // draws a disabled maximise button in its place whenever the minimise button stands between
+    // it and the title; only dropping minimise too would remove it.)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -3,8 +3,9 @@
 // window fits, and a small one of 640 × 480. A window taken to the small screen that does not fit
 // there is limited to its available area, and its client area scrolls below the menu bar so that
 // every control can be reached; back on the large screen it is as before. A box taken to the
-// small screen is put back on its available area.
+// small screen is put back on its available area, by the frame known last while it reports none.
 
+#include "forms/ScreenPlacement.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "tests/helpers/WindowTesting.h"
 
@@ -227,6 +228,30 @@ private slots:
         });
         dialogs.showMessage(window, QStringLiteral("Текст"), QStringLiteral("Заголовок"));
         QVERIFY(checked);
+    }
+
+    // A box taken to the small screen while the window system reports no frame for it, as
+    // while the window manager frames it anew there: the frame known last, the forms', stands
+    // in. Its client area alone lies on the area, a pixel inside its top-left corner; with that
+    // frame around it, it would not: it is centred, frame included.
+    void boxWithNoFrameReportedTakesTheLastKnown() {
+        const QMargins known = navigator->window(Form::Conversion)->windowHandle()->frameMargins();
+        QVERIFY(known.left() > 1 && known.top() > 1 && known.right() >= 0 && known.bottom() >= 0);
+        QWidget box(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        box.resize(200, 100);
+        keepBoxOnScreen(&box);
+        box.move(largeScreen()->availableGeometry().topLeft() + QPoint(100, 100));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.windowHandle()->frameMargins(), QMargins());
+        const QRect available = smallScreen()->availableGeometry();
+        box.move(available.topLeft() + QPoint(1, 1));
+        QTRY_COMPARE(box.screen(), smallScreen());
+        const QSize framed = box.size().grownBy(known);
+        const QPoint centred =
+            available.topLeft() + QPoint((available.width() - framed.width()) / 2 + known.left(),
+                                         (available.height() - framed.height()) / 2 + known.top());
+        QTRY_COMPARE(box.pos(), centred);
     }
 
     // A long question wraps to the input box's own width wherever the screen's width has room

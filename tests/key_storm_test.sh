@@ -7,13 +7,17 @@
 # is started again each time it ends, for SECONDS in all.
 # It fails when the program is left running with none of its windows on screen (it must end once
 # its last window is closed, whatever was open then; such a run is counted, ended and the storm
-# goes on), when it ends with other than 0, or when it writes a sanitizer report. A failing storm prints its seed; STORM_SEED=N replays its keys,
-# though not the timing of the program's answers.
+# goes on): stuck, idle in its event loop while the X server answers, or still running after the
+# hard limit below. An exit that is only slow, on a starved machine, is reported and waited for.
+# It fails too when the program ends with other than 0, or when it writes a sanitizer report. A
+# failing storm prints its seed; STORM_SEED=N replays its keys, though not the timing of the
+# program's answers; STORM_LOCALE=NAME runs it in another locale.
 # Usage: key_storm_test.sh PROGRAM SECONDS
 set -euo pipefail
 program=$1
 seconds=$2
 source "$(dirname "$0")/../scripts/virtual-display.sh"
+program_locale=${STORM_LOCALE:-$program_locale}
 
 start_smoke_test 1280x1024
 program_errors=$scratch_dir/stderr
@@ -21,14 +25,15 @@ program_stop_signal=KILL
 
 seed=${STORM_SEED:-$((SRANDOM % 1000000))}
 RANDOM=$seed
-echo "storm seed $seed; replay with STORM_SEED=$seed"
+echo "storm seed $seed in $program_locale; replay with STORM_SEED=$seed"
 
 # How long the program may show no window without having ended: its exit (with the leak check of
 # the sanitizer build) takes far less, a process left behind waits forever. On a machine so busy
-# that an exit takes longer, the program is still at work then, while one left behind sits idle
-# in its event loop: it counts as left behind once it is idle, or once it is past the hard limit.
+# that an exit takes longer, the program is still at work then (its exit under the leak check at
+# a load of 140 took over a minute), while one left behind sits idle in its event loop: it counts
+# as left behind once it is idle there, and in any case once it is past the hard limit.
 lone_limit_ms=10000
-lone_hard_limit_ms=60000
+lone_hard_limit_ms=120000
 
 # The processor time the program has used, in clock ticks.
 cpu_ticks() {
@@ -44,20 +49,43 @@ program_idle() {
         [ "$(awk '{print $3}' "/proc/$program_pid/stat" 2>/dev/null)" = S ]
 }
 
-# What a program left behind is doing, for the report: its state, its processor time, its windows
-# as the X server and the window manager know them, and where its main thread waits.
+# How busy the machine is: its load, its cores, and the share of time that runnable tasks waited
+# for a processor over the last 10 s. A program left behind on a machine that was not starved
+# then is stuck, not slow.
+machine_load() {
+    echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores;" \
+        "processor pressure $(awk '/^some/ {print $2}' /proc/pressure/cpu 2>/dev/null)"
+}
+
+# Where each of the program's threads waits, when gdb is at hand; its kernel wait channel else.
+program_stack() {
+    if command -v gdb >/dev/null; then
+        timeout 120 gdb -p "$program_pid" -batch -ex 'thread apply all bt 24' 2>/dev/null |
+            grep -E '^(#|Thread)' || true
+    fi
+    echo "wait channel $(cat "/proc/$program_pid/wchan" 2>/dev/null)"
+}
+
+# What a program without a window is doing, for the report: its state, its processor time, the
+# machine's load, its windows as the X server and the window manager know them.
 describe_program() {
     local id
-    grep -E '^(State|Threads):' "/proc/$program_pid/status" 2>/dev/null | tr '\n' ' '
+    grep -E '^(State|Threads):' "/proc/$program_pid/status" 2>/dev/null | tr '\n' ' ' || true
     echo "processor ticks $(cpu_ticks)"
+    machine_load
     for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
         echo "window $id: $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|xwininfo' |
             tr -s ' \n' ' ') $(xprop -id "$id" WM_STATE 2>/dev/null | grep 'window state' |
             tr -s ' ' ' ')"
     done
-    if command -v gdb >/dev/null; then
-        timeout 30 gdb -p "$program_pid" -batch -ex 'bt 16' 2>/dev/null | grep '^#'
-    fi
+}
+
+# Succeeds when a program idle with no window is stuck: its main thread waits in its event loop
+# (the stack given) while the X server answers at once, so that nothing will ever end it. An idle
+# program that waits for a reply of a starved server is only slow. Usage: stuck_in STACK
+stuck_in() {
+    grep -q 'QCoreApplication::exec' <<<"$1" &&
+        timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
 now_ms() {
@@ -93,6 +121,7 @@ storm_batch() {
 
 runs=0
 left_behind=0
+slow_runs=0
 start=$(now_ms)
 deadline=$((start + seconds * 1000))
 
@@ -103,18 +132,33 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
     xdotool windowactivate --sync "$form1" 2>/dev/null || true
     lone_since=
     abandoned=
+    looked=
+    slow=
+    stack=
     while kill -0 "$program_pid" 2>/dev/null; do
         shown=$(windows_on_screen)
         if [ -z "$shown" ]; then
             lone_since=${lone_since:-$(now_ms)}
             lone_ms=$(($(now_ms) - lone_since))
-            if [ "$lone_ms" -ge "$lone_limit_ms" ] &&
-                { [ "$lone_ms" -ge "$lone_hard_limit_ms" ] || program_idle; } &&
-                kill -0 "$program_pid" 2>/dev/null; then
+            how=
+            if [ "$lone_ms" -ge "$lone_hard_limit_ms" ]; then
+                how="still running"
+            elif [ "$lone_ms" -ge "$lone_limit_ms" ] && [ -z "$looked" ] && program_idle; then
+                # Looked at once a run: a stack takes long on a busy machine.
+                looked=1
+                stack=$(program_stack)
+                if stuck_in "$stack"; then how=stuck; fi
+            elif [ "$lone_ms" -ge "$lone_limit_ms" ] && [ -z "$slow" ]; then
+                slow=1
+                slow_runs=$((slow_runs + 1))
+                echo "run $runs: no window for $((lone_ms / 1000)) s, still at work" \
+                    "($(machine_load))" >&2
+            fi
+            if [ -n "$how" ] && kill -0 "$program_pid" 2>/dev/null; then
                 left_behind=$((left_behind + 1))
                 echo "run $runs: the program still runs $((lone_ms / 1000)) s after its" \
-                    "last window went" >&2
-                describe_program | sed 's/^/  /' >&2
+                    "last window went ($how)" >&2
+                { describe_program && echo "${stack:-$(program_stack)}"; } | sed 's/^/  /' >&2
                 kill -s KILL "$program_pid"
                 abandoned=1
                 break
@@ -123,6 +167,9 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
             continue
         fi
         lone_since=
+        looked=
+        slow=
+        stack=
         # Keys go to the window with the focus, as a pupil's would; with none focused, the pupil
         # clicks one of the program's windows first.
         active=$(xdotool getactivewindow 2>/dev/null || true)
@@ -146,6 +193,7 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
     ! grep -q 'Sanitizer\|runtime error' "$program_errors" ||
         fail "run $runs (seed $seed): a sanitizer report"
 done
-echo "$runs runs in $((($(now_ms) - start) / 1000)) s, $left_behind left behind"
+echo "$runs runs in $((($(now_ms) - start) / 1000)) s, $left_behind left behind," \
+    "$slow_runs slow to end; $(machine_load)"
 [ "$left_behind" -eq 0 ] || fail "seed $seed: $left_behind of $runs runs left the program running" \
     "with no window"
