@@ -235,7 +235,7 @@ private slots:
     // in. Its client area alone lies on the area, a pixel inside its top-left corner; with that
     // frame around it, it would not: it is centred, frame included.
     void boxWithNoFrameReportedTakesTheLastKnown() {
-        const QMargins known = navigator->window(Form::Conversion)->windowHandle()->frameMargins();
+        const QMargins known = navigator_->window(Form::Conversion)->windowHandle()->frameMargins();
         QVERIFY(known.left() > 1 && known.top() > 1 && known.right() >= 0 && known.bottom() >= 0);
         QWidget box(nullptr, Qt::Window | Qt::FramelessWindowHint);
         box.resize(200, 100);
