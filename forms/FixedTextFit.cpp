@@ -19,8 +19,11 @@ constexpr int narrowestStretch = 80;
 constexpr int stretchStep = 5;
 
 // The first of the designed face and the narrower ones of its look in which the text fits, if
-// any: "<family> Narrow" where it is installed with Cyrillic letters, then the face drawn
-// narrower step by step. The narrower ones are looked for only when the designed face is short.
+// any: "<family> Narrow" where it is installed with Cyrillic letters and spaces its lines as the
+// designed face does, then the face drawn narrower step by step. The narrower ones are looked for
+// only when the designed face is short. A Narrow of another generation than its family (Debian
+// 13 pairs Liberation Sans 2 with Liberation Sans Narrow 1.07) spaces its lines otherwise, and
+// would move a list's rows and a label's lines from where the design puts them.
 template <typename Fits> std::optional<QFont> firstFittingFace(const QFont& designed, Fits fits) {
     if (fits(designed)) {
         return designed;
@@ -30,7 +33,8 @@ template <typename Fits> std::optional<QFont> firstFittingFace(const QFont& desi
         QFontDatabase::writingSystems(narrow).contains(QFontDatabase::Cyrillic)) {
         QFont face = designed;
         face.setFamilies({narrow});
-        if (fits(face)) {
+        if (QFontMetricsF(face).lineSpacing() == QFontMetricsF(designed).lineSpacing() &&
+            fits(face)) {
             return face;
         }
     }
