@@ -82,6 +82,25 @@ spoken() {
     grep -a -o "SPEECH OUTPUT: '.*" "$orca_log" 2>/dev/null || true
 }
 heard_lines=0
+# Fails with what lies behind a silence: whether Orca saw the program join the bus, Orca's last
+# events, and the program's last messages, so that a failure shows whether the program said
+# nothing or Orca kept silent. Usage: fail_hearing WHAT
+fail_hearing() {
+    local events
+    if grep -a -q -E 'children-changed:add for .*\[application \| Quenlor\]\)' "$orca_log" 2>/dev/null; then
+        echo "Orca saw the program join the accessibility bus." >&2
+    else
+        echo "Orca never saw the program join the accessibility bus." >&2
+    fi
+    echo "Orca's last events:" >&2
+    events=$(grep -a -E "EVENT MANAGER: [a-z:-]+ for " "$orca_log" 2>/dev/null | tail -n 12 | cut -c1-160)
+    printf '%s\n' "${events:-  (none)}" | sed 's/^/  /' >&2
+    if [ -n "${program_log:-}" ]; then
+        echo "The program's last errors and bridge messages:" >&2
+        tail -n 15 "$program_log" | cut -c1-200 | sed 's/^/  /' >&2
+    fi
+    fail "$@"
+}
 # Waits at most 30 s for Orca to say TEXT (a part of one utterance) after what it said before the
 # last key; fails with what it said instead. Usage: expect_heard TEXT WHAT
 expect_heard() {
@@ -97,7 +116,7 @@ expect_heard() {
     done
     echo "Orca said instead:" >&2
     spoken | tail -n +$((heard_lines + 1)) | cut -c16- | sed 's/^/  /' >&2
-    fail "not heard: $what ($text)"
+    fail_hearing "not heard: $what ($text)"
 }
 # The utterances since the last key, without Orca's quotes, its closing full stop and what it says
 # of a notification before its text, each on a line of its own.
@@ -118,7 +137,7 @@ expect_announced() {
     done
     echo "Orca said instead:" >&2
     utterances | sed 's/^/  /' >&2
-    fail "not announced: $what ($text)"
+    fail_hearing "not announced: $what ($text)"
 }
 # Orca's flat review from the focus, line by line (the keypad's 8, then 9: Orca's keys for the
 # current and the next line, given as the keys of a keypad without Num Lock) down to the first
@@ -134,7 +153,7 @@ expect_reviewed() {
             [ -n "$line" ] && break
             sleep 0.1
         done
-        [ -n "$line" ] || fail "reviewed $what: Orca read no line"
+        [ -n "$line" ] || fail_hearing "reviewed $what: Orca read no line"
         case $line in
         "$caption "*) break ;;
         esac
@@ -142,7 +161,7 @@ expect_reviewed() {
     done
     case $line in
     "$caption $value" | "$caption $value "*) echo "reviewed $what: $line" ;;
-    *) fail "reviewed $what: \"$line\", not \"$caption $value\" and what lies beyond" ;;
+    *) fail_hearing "reviewed $what: \"$line\", not \"$caption $value\" and what lies beyond" ;;
     esac
     press KP_Begin KP_Right
     expect_announced "$value" "$what, its value as a word of the review"
@@ -158,7 +177,9 @@ type_text() {
 }
 
 expect_heard "" "Orca start"
-start_program_and_wait
+# The program's errors, with what Qt's bridge to the bus logs, are kept for a failure's report.
+program_log=$scratch_dir/program-errors.txt
+QT_LOGGING_RULES="qt.accessibility.atspi.debug=true" program_errors=$program_log start_program_and_wait
 xdotool windowactivate --sync "$form1" 2>/dev/null || true
 expect_heard "Длина" "Text1 with the focus"
 
