@@ -82,18 +82,24 @@ spoken() {
     grep -a -o "SPEECH OUTPUT: '.*" "$orca_log" 2>/dev/null || true
 }
 heard_lines=0
+# How long a step may take to be heard: under the sanitizers, with full stacks taken on every
+# allocation, each of the screen reader's questions to the program is slow, and a loaded machine
+# makes it slower still.
+hearing_wait_seconds=60
 # Fails with what lies behind a silence: whether Orca saw the program join the bus, Orca's last
 # events, and the program's last messages, so that a failure shows whether the program said
 # nothing or Orca kept silent. Usage: fail_hearing WHAT
 fail_hearing() {
     local events
-    if grep -a -q -E 'children-changed:add for .*\[application \| Quenlor\]\)' "$orca_log" 2>/dev/null; then
+    if grep -a -q -E 'children-changed:add for .*\[application \| Quenlor\]\)' "$orca_log" \
+        2>/dev/null; then
         echo "Orca saw the program join the accessibility bus." >&2
     else
         echo "Orca never saw the program join the accessibility bus." >&2
     fi
     echo "Orca's last events:" >&2
-    events=$(grep -a -E "EVENT MANAGER: [a-z:-]+ for " "$orca_log" 2>/dev/null | tail -n 12 | cut -c1-160)
+    events=$(grep -a -E "EVENT MANAGER: [a-z:-]+ for " "$orca_log" 2>/dev/null | tail -n 12 |
+        cut -c1-160)
     printf '%s\n' "${events:-  (none)}" | sed 's/^/  /' >&2
     if [ -n "${program_log:-}" ]; then
         echo "The program's last errors and bridge messages:" >&2
@@ -101,11 +107,11 @@ fail_hearing() {
     fi
     fail "$@"
 }
-# Waits at most 30 s for Orca to say TEXT (a part of one utterance) after what it said before the
-# last key; fails with what it said instead. Usage: expect_heard TEXT WHAT
+# Waits at most hearing_wait_seconds for Orca to say TEXT (a part of one utterance) after what it
+# said before the last key; fails with what it said instead. Usage: expect_heard TEXT WHAT
 expect_heard() {
     local text=$1 what=$2
-    for _ in $(seq 300); do
+    for _ in $(seq $((hearing_wait_seconds * 10))); do
         if spoken | tail -n +$((heard_lines + 1)) | grep -q -F -- "$text"; then
             echo "heard $what: $(spoken | tail -n +$((heard_lines + 1)) | grep -F -- "$text" |
                 head -n1 | cut -c16-)"
@@ -124,11 +130,11 @@ utterances() {
     spoken | tail -n +$((heard_lines + 1)) |
         sed -E "s/^SPEECH OUTPUT: '//; s/' ?\[?\{.*\$//; s/\.\$//"
 }
-# Waits at most 30 s for an utterance that ends with TEXT, the whole announcement, after the last
-# key: a result with a digit more or less fails. Usage: expect_announced TEXT WHAT
+# Waits at most hearing_wait_seconds for an utterance that ends with TEXT, the whole announcement,
+# after the last key: a result with a digit more or less fails. Usage: expect_announced TEXT WHAT
 expect_announced() {
     local text=${1%.} what=$2
-    for _ in $(seq 300); do
+    for _ in $(seq $((hearing_wait_seconds * 10))); do
         if utterances | grep -q -x -F -e "$text" -e "уведомление $text"; then
             echo "announced $what: $text"
             return 0
@@ -148,7 +154,7 @@ expect_reviewed() {
     local caption=$1 value=$2 what=$3 line
     press KP_Up
     for _ in $(seq 20); do
-        for _ in $(seq 300); do
+        for _ in $(seq $((hearing_wait_seconds * 10))); do
             line=$(utterances | head -n1)
             [ -n "$line" ] && break
             sleep 0.1
@@ -179,7 +185,8 @@ type_text() {
 expect_heard "" "Orca start"
 # The program's errors, with what Qt's bridge to the bus logs, are kept for a failure's report.
 program_log=$scratch_dir/program-errors.txt
-QT_LOGGING_RULES="qt.accessibility.atspi.debug=true" program_errors=$program_log start_program_and_wait
+QT_LOGGING_RULES="qt.accessibility.atspi.debug=true" program_errors=$program_log \
+    start_program_and_wait
 xdotool windowactivate --sync "$form1" 2>/dev/null || true
 expect_heard "Длина" "Text1 with the focus"
 
