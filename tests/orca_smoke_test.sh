@@ -65,12 +65,13 @@ EOF
 orca_log=$scratch_dir/orca-debug.txt
 export LANG=$program_locale LC_ALL=$program_locale LANGUAGE=ru
 
-# Orca runs once per user: a second one started meanwhile, by another run of this test, says so
-# and ends. Wait for it, for a bounded time.
-for _ in $(seq 600); do
-    pgrep -u "$(id -u)" -x orca >/dev/null || break
-    sleep 0.1
-done
+# Orca runs once per user: a second one says so and ends. Runs of this test from other build trees
+# take turns by a lock of the user's, which the test holds until it ends; an Orca still ending,
+# or one started otherwise, is waited for, for a bounded time.
+exec {orca_turn}>>"${TMPDIR:-/tmp}/quenlor-orca-$(id -u).lock"
+flock -w 240 "$orca_turn" || fail "another run of this test kept the screen reader for 240 s"
+no_orca_running() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+poll_until 120 no_orca_running || fail "an Orca of this user runs: $(pgrep -a -u "$(id -u)" -x orca)"
 
 start_virtual_display
 start_window_manager
