@@ -155,10 +155,14 @@ chmod +x "$program"
 # The windows' pictures against the README's (on Debian 13, the Linux test's pictures of that
 # release), which scripts/screenshot.sh took on Linux. Both come from the same code, faces and
 # style, both drawn by FreeType, so no pixel below the title bar may differ: a text cut, moved or
-# drawn in another face shows. (The text cursor in Form1's focused Text1 blinks, so its column is
-# left out, as in the Linux test.)
+# drawn in another face shows. But Qt 6.4 on Windows spaces Fantasque Sans Mono's lines by other
+# metrics of the face than on Linux, so there the headings lie higher in their labels (measured: 2
+# rows in Form1, 1 in the others; with Qt 6.8, 0). So each heading's box is also tried with its
+# picture moved down by 1 or 2 rows: the heading moved back by that much must then match to the
+# pixel, and nothing outside its box may differ. (The text cursor in Form1's focused Text1
+# blinks, so its column is left out, as in the Linux test.)
 compare_with_readme() {
-    local shots=$1 form expected seen differ ok=0 rows references
+    local shots=$1 form expected seen box x y w h rows moved differ least ok=0 references
     # Each release's pictures, as the Linux test takes them (tests/screenshots_test.sh).
     case $(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}") in
     bookworm) references=$source_dir/docs ;;
@@ -167,7 +171,15 @@ compare_with_readme() {
     for form in form1 form2 form3 form4 form5; do
         expected=$references/$form.png
         seen=$shots/$form.png
-        # Below the title bar, which is openbox's: 20 rows in the references.
+        # Each heading's box below the title bar, which is openbox's (20 rows in the references):
+        # its ink, as Wine draws it with Qt 6.4, the highest, and on Linux.
+        case $form in
+        form1) box="87x82+474+30" ;;
+        form2) box="285x18+171+28" ;;
+        form3) box="49x14+81+11" ;;
+        form4) box="117x20+39+18" ;;
+        form5) box="" ;;
+        esac
         rows=$(($(identify -format %h "$expected") - 20))
         if [ ! -f "$seen" ] || [ "$(identify -format %w "$seen")" != "$(identify -format %w "$expected")" ] ||
             [ "$(identify -format %h "$seen")" -lt "$rows" ]; then
@@ -179,9 +191,32 @@ compare_with_readme() {
             -fill black -draw "rectangle 36,57 36,68" "$work/expected.png"
         convert "$seen" -gravity South -crop "x$rows+0+0" +repage \
             -fill black -draw "rectangle 36,57 36,68" "$work/seen.png"
-        differ=$(compare -metric AE "$work/expected.png" "$work/seen.png" null: 2>&1 || true)
-        echo "$form: $differ pixels differ (0 allowed)"
-        [ "$differ" = 0 ] || ok=1
+        least=
+        for moved in 0 1 2; do
+            cp "$work/seen.png" "$work/moved.png"
+            if [ "$moved" -gt 0 ]; then
+                # The box's picture moved down; the rows it leaves at the box's top, which no
+                # picture of this heading from Qt 6.4 on Windows can show as on Linux, as expected.
+                IFS='x+' read -r w h x y <<<"$box"
+                convert "$work/seen.png" \
+                    \( +clone -crop "${w}x$((h - moved))+$x+$y" +repage \) -geometry "+$x+$((y + moved))" -composite \
+                    \( "$work/expected.png" -crop "${w}x$moved+$x+$y" +repage \) -geometry "+$x+$y" -composite \
+                    "$work/moved.png"
+            fi
+            differ=$(compare -metric AE "$work/expected.png" "$work/moved.png" null: 2>&1 || true)
+            if [ -z "$least" ] || [ "$differ" -lt "$least" ]; then
+                least=$differ
+            fi
+            if [ "$differ" = 0 ] || [ -z "$box" ]; then
+                break
+            fi
+        done
+        if [ "$differ" = 0 ]; then
+            echo "$form: 0 pixels differ, the heading moved down by $moved"
+        else
+            echo "$form: $least pixels differ at the least, the heading moved down by 0 to 2 (0 allowed)"
+            ok=1
+        fi
     done
     # Kept for a look at what differed.
     [ "$ok" = 0 ] || cp -r "$shots" "$build_dir/logs/"
