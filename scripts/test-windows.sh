@@ -195,8 +195,8 @@ compare_with_readme() {
         for moved in 0 1 2; do
             cp "$work/seen.png" "$work/moved.png"
             if [ "$moved" -gt 0 ]; then
-                # The box's picture moved down; the rows it leaves at the box's top, which no
-                # picture of this heading from Qt 6.4 on Windows can show as on Linux, as expected.
+                # The box's picture moved down by that many rows, which it leaves free at the
+                # box's top: those are taken from the expected picture.
                 IFS='x+' read -r w h x y <<<"$box"
                 convert "$work/seen.png" \
                     \( +clone -crop "${w}x$((h - moved))+$x+$y" +repage \) -geometry "+$x+$((y + moved))" -composite \
@@ -211,11 +211,11 @@ compare_with_readme() {
                 break
             fi
         done
-        if [ "$differ" = 0 ]; then
-            echo "$form: 0 pixels differ, the heading moved down by $moved"
-        else
-            echo "$form: $least pixels differ at the least, the heading moved down by 0 to 2 (0 allowed)"
+        if [ "$differ" != 0 ]; then
+            echo "$form: $least pixels differ at the least${box:+, the heading moved down by 0 to 2} (0 allowed)"
             ok=1
+        else
+            echo "$form: 0 pixels differ${box:+, the heading moved down by $moved}"
         fi
     done
     # Kept for a look at what differed.
