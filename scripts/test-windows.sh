@@ -152,17 +152,17 @@ program=$work/quenlor-under-wine
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$program_dir/quenlor.exe" >"$program"
 chmod +x "$program"
 
-qt_version=$(host_qt_version)
 # The windows' pictures against the README's (on Debian 13, the Linux test's pictures of that
-# release), which scripts/screenshot.sh took on Linux. Both
-# come from the same code, faces and style, both drawn by FreeType, and match to the pixel but
-# for the headings in Fantasque Sans Mono: Qt on Windows spaces a face's lines by its Windows
-# metrics (usWinAscent, usWinDescent), taller for that face, so a heading lies higher in its
-# label, by 2 pixels in Form1 and 1 in the others (measured). Outside the headings' boxes no
-# pixel may differ; inside, none may once the heading is moved back by that much. (The text
-# cursor in Form1's focused Text1 blinks, so its column is left out, as in the Linux test.)
+# release), which scripts/screenshot.sh took on Linux. Both come from the same code, faces and
+# style, both drawn by FreeType, so no pixel below the title bar may differ: a text cut, moved or
+# drawn in another face shows. But Qt 6.4 on Windows spaces Fantasque Sans Mono's lines by other
+# metrics of the face than on Linux, so there the headings lie higher in their labels (measured: 2
+# rows in Form1, 1 in the others; with Qt 6.8, 0). So each heading's box is also tried with its
+# picture moved down by 1 or 2 rows: the heading moved back by that much must then match to the
+# pixel, and nothing outside its box may differ. (The text cursor in Form1's focused Text1
+# blinks, so its column is left out, as in the Linux test.)
 compare_with_readme() {
-    local shots=$1 form expected seen box shift outside inside ok=0 x y w h rows references
+    local shots=$1 form expected seen box x y w h rows moved differ least ok=0 references
     # Each release's pictures, as the Linux test takes them (tests/screenshots_test.sh).
     case $(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}") in
     bookworm) references=$source_dir/docs ;;
@@ -171,17 +171,15 @@ compare_with_readme() {
     for form in form1 form2 form3 form4 form5; do
         expected=$references/$form.png
         seen=$shots/$form.png
-        # Places below the title bar, which is openbox's: 20 rows in the references, 18 for
-        # Wine's windows on Debian 13.
+        # Each heading's box below the title bar, which is openbox's (20 rows in the references):
+        # its ink, as Wine draws it with Qt 6.4, the highest, and on Linux.
         case $form in
-        form1) box="87x82+474+30" shift=2 ;;
-        form2) box="285x18+171+28" shift=1 ;;
-        form3) box="49x14+81+11" shift=1 ;;
-        form4) box="117x20+39+18" shift=1 ;;
-        form5) box="0x0+0+0" shift=0 ;;
+        form1) box="87x82+474+30" ;;
+        form2) box="285x18+171+28" ;;
+        form3) box="49x14+81+11" ;;
+        form4) box="117x20+39+18" ;;
+        form5) box="" ;;
         esac
-        # Qt 6.8 spaces the lines as Linux does (measured: no pixel differs).
-        [ "${qt_version%.*}" != 6.8 ] || shift=0
         rows=$(($(identify -format %h "$expected") - 20))
         if [ ! -f "$seen" ] || [ "$(identify -format %w "$seen")" != "$(identify -format %w "$expected")" ] ||
             [ "$(identify -format %h "$seen")" -lt "$rows" ]; then
@@ -189,27 +187,39 @@ compare_with_readme() {
             ok=1
             continue
         fi
-        convert "$expected" -gravity South -crop "x$rows+0+0" +repage "$work/expected.png"
-        convert "$seen" -gravity South -crop "x$rows+0+0" +repage "$work/seen.png"
-        expected=$work/expected.png
-        seen=$work/seen.png
-        IFS='x+' read -r w h x y <<<"$box"
-        local hide="rectangle 36,57 36,68"
-        [ "$w" -gt 0 ] && hide="$hide rectangle $x,$y $((x + w - 1)),$((y + h - 1))"
-        convert "$expected" -fill black -draw "$hide" "$work/expected-outside.png"
-        convert "$seen" -fill black -draw "$hide" "$work/seen-outside.png"
-        outside=$(compare -metric AE "$work/expected-outside.png" "$work/seen-outside.png" null: 2>&1 || true)
-        inside=0
-        if [ "$w" -gt 0 ]; then
-            # The rows the move brings in from beyond the box are left out.
-            convert "$expected" -crop "${w}x$((h - 2 * shift))+$x+$((y + shift))" +repage \
-                "$work/expected-inside.png"
-            convert "$seen" -crop "${w}x$((h - 2 * shift))+$x+$y" +repage "$work/seen-inside.png"
-            inside=$(compare -metric AE "$work/expected-inside.png" "$work/seen-inside.png" null: 2>&1 || true)
+        convert "$expected" -gravity South -crop "x$rows+0+0" +repage \
+            -fill black -draw "rectangle 36,57 36,68" "$work/expected.png"
+        convert "$seen" -gravity South -crop "x$rows+0+0" +repage \
+            -fill black -draw "rectangle 36,57 36,68" "$work/seen.png"
+        least=
+        for moved in 0 1 2; do
+            cp "$work/seen.png" "$work/moved.png"
+            if [ "$moved" -gt 0 ]; then
+                # The box's picture moved down by that many rows, which it leaves free at the
+                # box's top: those are taken from the expected picture.
+                IFS='x+' read -r w h x y <<<"$box"
+                convert "$work/seen.png" \
+                    \( +clone -crop "${w}x$((h - moved))+$x+$y" +repage \) -geometry "+$x+$((y + moved))" -composite \
+                    \( "$work/expected.png" -crop "${w}x$moved+$x+$y" +repage \) -geometry "+$x+$y" -composite \
+                    "$work/moved.png"
+            fi
+            differ=$(compare -metric AE "$work/expected.png" "$work/moved.png" null: 2>&1 || true)
+            if [ -z "$least" ] || [ "$differ" -lt "$least" ]; then
+                least=$differ
+            fi
+            if [ "$differ" = 0 ] || [ -z "$box" ]; then
+                break
+            fi
+        done
+        if [ "$differ" != 0 ]; then
+            echo "$form: $least pixels differ at the least${box:+, the heading moved down by 0 to 2} (0 allowed)"
+            ok=1
+        else
+            echo "$form: 0 pixels differ${box:+, the heading moved down by $moved}"
         fi
-        echo "$form: $outside pixels differ outside the heading, $inside in it moved by $shift (0 allowed)"
-        [ "$outside" = 0 ] && [ "$inside" = 0 ] || ok=1
     done
+    # Kept for a look at what differed.
+    [ "$ok" = 0 ] || cp -r "$shots" "$build_dir/logs/"
     return "$ok"
 }
 
