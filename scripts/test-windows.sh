@@ -43,8 +43,10 @@ check() { # check WHAT COMMAND...: runs the command, counts a failure
     fi
 }
 cleanup() {
-    stop_program_and_display
+    # Wine's own processes first: a display that goes before them makes each say that its X
+    # connection broke, which would hide what failed.
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+    stop_program_and_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -100,6 +102,12 @@ run_suites() {
         -E '^(FaceFallbackTest|CommaLocaleTest|SelfCheckRealDialogsTest.*|include_layers)$' \
         >"$work/ctest.log" 2>&1
 }
+# Prints the lines that ctest's log gives each suite that failed (with --output-on-failure): from
+# its verdict to the next suite's start or verdict.
+failed_suites_output() {
+    awk '/Test +#[0-9]+: / { shown = /\*\*\*|Not Run/ } /^ *Start +[0-9]+: / { shown = 0 }
+         /^[0-9]+% tests passed/ { exit } shown' "$1"
+}
 start=$(date +%s)
 # The suites' output goes to a log; check's own verdict stays on the console.
 check "the core, self-check, fuzz-replay, window and plumbing suites under Wine" run_suites
@@ -108,6 +116,9 @@ mkdir -p "$build_dir/logs"
 cp "$work/ctest.log" "$build_dir/logs/suites-under-wine.log"
 grep -E 'tests passed|tests failed' "$work/ctest.log" || true
 grep -E '^\s*[0-9]+ - ' "$work/ctest.log" | head -40 || true
+# What each suite that failed wrote, kept with the run's own output, since the next run writes
+# the log anew.
+failed_suites_output "$work/ctest.log" | head -400
 echo "suites took $(($(date +%s) - start)) s"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
 wineserver -k 2>/dev/null || true
@@ -341,8 +352,8 @@ check "nor removed a file" test -f "$program_dir/plugins/platforms/qwindows.dll"
 wineboot --end-session >/dev/null 2>&1 &
 session_end=$!
 status=0
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then
+# Bounded by wall time, as long as a window may take to come on a loaded machine.
+if ! poll_until "$window_wait_seconds" program_ended; then
     status=running
 else
     wait "$program_pid" || status=$?

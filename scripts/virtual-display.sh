@@ -13,9 +13,9 @@ message_box_title="конец опроса"
 # The windows' texts are Russian, and numbers are written with its decimal comma.
 program_locale=ru_RU.UTF-8
 
-# How long the display, the window manager or a window of the program may take to come: on a
-# machine loaded many times over (parallel tests, a package build beside them), the program's
-# start-up alone has taken more than 15 s.
+# How long the display, the window manager, a window or menu of the program, or the focus may
+# take to come: on a machine loaded many times over (parallel tests, a package build beside
+# them), the program's start-up alone has taken more than 15 s, and a menu more than 10 s.
 window_wait_seconds=60
 
 # Microseconds since the epoch, without a process; EPOCHREALTIME writes the locale's decimal
@@ -374,10 +374,10 @@ has_focus() {
     [ "$(($(xdotool getwindowfocus 2>/dev/null || echo 0)))" -eq "$(($1))" ]
 }
 
-# Waits at most ten seconds for the window (its id) to get the keyboard focus; fails, naming the
-# window that has it, if it does not.
+# Waits at most window_wait_seconds for the window (its id) to get the keyboard focus; fails,
+# naming the window that has it, if it does not.
 wait_for_focus() {
-    poll_until 10 has_focus "$1" ||
+    poll_until "$window_wait_seconds" has_focus "$1" ||
         fail "\"$(xdotool getwindowname "$1" 2>/dev/null)\" did not get the focus;" \
             "\"$(xdotool getwindowfocus getwindowname 2>/dev/null)\" has it"
 }
@@ -395,17 +395,17 @@ new_windows() {
     [ -n "$opened" ] && echo "$opened"
 }
 
-# Waits at most ten seconds for windows of the program that are not in SHOWN to come on screen,
-# a menu or a box that a key or a click opens, and prints their ids. Usage: wait_for_new_window
-# SHOWN
+# Waits at most window_wait_seconds for windows of the program that are not in SHOWN to come on
+# screen, a menu or a box that a key or a click opens, and prints their ids. Usage:
+# wait_for_new_window SHOWN
 wait_for_new_window() {
-    poll_until 10 new_windows "$1"
+    poll_until "$window_wait_seconds" new_windows "$1"
 }
 
-# Waits at most ten seconds for the program's windows on screen to be those in SHOWN again: a menu
-# closed, say. Usage: wait_for_windows_back SHOWN
+# Waits at most window_wait_seconds for the program's windows on screen to be those in SHOWN
+# again: a menu closed, say. Usage: wait_for_windows_back SHOWN
 wait_for_windows_back() {
-    poll_until 10 windows_are "$1"
+    poll_until "$window_wait_seconds" windows_are "$1"
 }
 
 windows_are() {

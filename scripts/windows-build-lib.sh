@@ -143,7 +143,18 @@ qt_configure_options() {
 OPTIONS
 }
 
+# Two runs at once (from two work trees, say) share the cache: while one builds Qt there, which
+# starts by removing what is there, the other waits for it, and then finds it ready.
 build_qt() {
+    local lock
+    mkdir -p "$cache_dir"
+    exec {lock}>"$cache_dir/qt.lock"
+    flock "$lock"
+    build_qt_into_cache
+    exec {lock}>&-
+}
+
+build_qt_into_cache() {
     local version debian_version
     version=$(host_qt_version)
     debian_version=$(host_qt_debian_version)

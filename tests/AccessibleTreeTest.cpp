@@ -6,6 +6,7 @@
 
 #include "forms/FormWindow.h"
 #include "forms/ResultLabel.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 #include "ui/Navigator.h"
 
@@ -116,10 +117,11 @@ private slots:
         clickRow(list1, 2);
         clickRow(control<QListWidget>(form1, "arco"), 0);
         control<QWidget>(form1, "Text1")->setFocus();
-        QTRY_VERIFY(control<QWidget>(form1, "Text1")->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(control<QWidget>(form1, "Text1")->hasFocus(),
+                                 windowSystemWaitMilliseconds);
         QCOMPARE(focusedIn(form1), QStringList{described(QAccessible::EditableText, "Длина")});
         list1->setFocus();
-        QTRY_VERIFY(list1->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(list1->hasFocus(), windowSystemWaitMilliseconds);
         QCOMPARE(focusedIn(form1), (QStringList{described(QAccessible::List, "Длина"),
                                                 described(QAccessible::ListItem, "Калибр")}));
     }
@@ -156,7 +158,7 @@ private slots:
         QVERIFY(
             showingIn(form1).contains(QStringLiteral("%1 \"Калибр\"").arg(QAccessible::ListItem)));
         runCommand(navigator, "Form1/Const");
-        QTRY_VERIFY(!form1->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!form1->isVisible(), windowSystemWaitMilliseconds);
         QCOMPARE(showingIn(form1), QStringList());
     }
 };

@@ -9,6 +9,7 @@
 #include "forms/ResultLabel.h"
 #include "forms/ResultPanel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
@@ -100,7 +101,7 @@ MenuSeen menuOf(QWidget* control, Asked asked, const QPoint& at) {
     MenuSeen seen;
     const NextMenu next(&seen);
     askForMenu(control, asked, at);
-    seen.opened = QTest::qWaitFor([&] { return seen.opened; }, 5000);
+    seen.opened = QTest::qWaitFor([&] { return seen.opened; }, windowSystemWaitMilliseconds);
     return seen;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/ConversionWindow.h"
 
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QLineEdit>
@@ -173,7 +174,8 @@ private slots:
         textBox("Text1")->setFocus();
         QTest::keyClicks(textBox("Text1"), "1");
         QTest::keyClick(textBox("Text1"), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), list("List1"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), list("List1"),
+                                  windowSystemWaitMilliseconds);
         QCOMPARE(result("Metr"), QString());
     }
 

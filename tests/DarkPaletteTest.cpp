@@ -7,6 +7,7 @@
 #include "forms/ResultLabel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
 #include "tests/helpers/TextContrast.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -212,7 +213,7 @@ QMap<QString, QImage> openedMenus(void (*beforeOpening)() = nullptr) {
         FormWindow* window = navigator.window(form);
         for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
             menu->popup(window->mapToGlobal(QPoint(0, 0)));
-            if (!QTest::qWaitForWindowExposed(menu)) {
+            if (!QTest::qWaitForWindowExposed(menu, windowSystemWaitMilliseconds)) {
                 return {};
             }
             menus[window->objectName()] = menu->grab().toImage();
@@ -262,7 +263,7 @@ private slots:
             }
             for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));
-                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                QVERIFY(QTest::qWaitForWindowExposed(menu, windowSystemWaitMilliseconds));
                 requireReadable(textContrasts(menu), window->objectName() + "/" + menu->title());
                 if (QTest::currentTestFailed()) {
                     return;
@@ -325,7 +326,7 @@ private slots:
         Navigator navigator;
         navigator.show(Form::Conversion);
         FormWindow* form1 = navigator.window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        QVERIFY(QTest::qWaitForWindowExposed(form1, windowSystemWaitMilliseconds));
         retype(control<QLineEdit>(form1, "Text1"), "1");
         clickEntry(control<QListWidget>(form1, "List1"), "Метр");
         if (!darkBefore) {
@@ -373,7 +374,7 @@ private slots:
             QApplication::sendEvent(box, &request);
             const QPointer<QWidget> menu = QApplication::activePopupWidget();
             QVERIFY(menu);
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QVERIFY(QTest::qWaitForWindowExposed(menu, windowSystemWaitMilliseconds));
             requireReadable(textContrasts(menu), "a text box's menu");
             if (QTest::currentTestFailed()) {
                 return;
@@ -383,7 +384,7 @@ private slots:
                 return;
             }
             menu->close();
-            QTRY_VERIFY(!menu);
+            QTRY_VERIFY_WITH_TIMEOUT(!menu, windowSystemWaitMilliseconds);
         }
         // The menus Qt makes itself: the answer box's edit menu and a list's scroll bar's menu.
         QtSelfCheckDialogs dialogs;
@@ -424,14 +425,17 @@ private slots:
         QHelpEvent help(QEvent::ToolTip, at, shortened->mapToGlobal(at));
         QApplication::sendEvent(shortened, &help);
         QWidget* tip = nullptr;
-        QTRY_VERIFY((tip = [] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->inherits("QTipLabel") && window->isVisible())
-                    return window;
-            }
-            return static_cast<QWidget*>(nullptr);
-        }()));
-        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        QTRY_VERIFY_WITH_TIMEOUT((tip =
+                                      [] {
+                                          for (QWidget* window : QApplication::topLevelWidgets()) {
+                                              if (window->inherits("QTipLabel") &&
+                                                  window->isVisible())
+                                                  return window;
+                                          }
+                                          return static_cast<QWidget*>(nullptr);
+                                      }()),
+                                 windowSystemWaitMilliseconds);
+        QVERIFY(QTest::qWaitForWindowExposed(tip, windowSystemWaitMilliseconds));
         requireReadable(textContrasts(tip), "a result's tooltip");
         if (QTest::currentTestFailed()) {
             return;

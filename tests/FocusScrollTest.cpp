@@ -6,6 +6,7 @@
 #include "forms/ResultLabel.h"
 #include "tests/helpers/ConversionPanels.h"
 #include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QGuiApplication>
@@ -59,7 +60,8 @@ private slots:
     void init() {
         navigator_ = std::make_unique<Navigator>();
         navigator_->show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowActive(navigator_->window(Form::Conversion)));
+        QVERIFY(QTest::qWaitForWindowActive(navigator_->window(Form::Conversion),
+                                            windowSystemWaitMilliseconds));
     }
     void cleanup() { navigator_.reset(); }
 

@@ -3,6 +3,7 @@
 // be selected and copied.
 
 #include "forms/ResultLabel.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
@@ -110,7 +111,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         navigator_ = std::make_unique<Navigator>();
         navigator_->show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowActive(form1()));
+        QVERIFY(QTest::qWaitForWindowActive(form1(), windowSystemWaitMilliseconds));
     }
     void cleanup() { navigator_.reset(); }
 
@@ -151,7 +152,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         FormWindow* form4 = navigator_->window(Form::SelfCheck);
         QVERIFY(form4);
-        QVERIFY(QTest::qWaitForWindowActive(form4));
+        QVERIFY(QTest::qWaitForWindowActive(form4, windowSystemWaitMilliseconds));
         QVERIFY(!form1()->isVisible());
     }
 
@@ -167,7 +168,7 @@ private slots:
         navigator_->hide(Form::Conversion);
         navigator_->show(Form::SelfCheck);
         FormWindow* form4 = navigator_->window(Form::SelfCheck);
-        QVERIFY(QTest::qWaitForWindowActive(form4));
+        QVERIFY(QTest::qWaitForWindowActive(form4, windowSystemWaitMilliseconds));
         if (sheetShown) {
             QTest::mouseClick(control<QPushButton>(form4, "Command2"), Qt::LeftButton);
             control<QPushButton>(form4, "Command1")->setFocus();
@@ -196,7 +197,7 @@ private slots:
         navigator_->hide(Form::Conversion);
         navigator_->show(formNamed(window));
         FormWindow* shown = navigator_->window(formNamed(window));
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(QTest::qWaitForWindowActive(shown, windowSystemWaitMilliseconds));
         auto* pressed = control<QPushButton>(shown, button);
         pressed->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused(), Qt::Key(key));
@@ -240,7 +241,7 @@ private slots:
             runCommand(*navigator_, command);
             QCoreApplication::processEvents();
         }
-        QVERIFY(QTest::qWaitForWindowActive(form1()));
+        QVERIFY(QTest::qWaitForWindowActive(form1(), windowSystemWaitMilliseconds));
         QCOMPARE(focusedName(), "Text3");
         QTest::keyClicks(focused(), "5");
         QCOMPARE(text->text(), "5");

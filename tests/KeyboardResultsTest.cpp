@@ -5,6 +5,7 @@
 
 #include "forms/PickList.h"
 #include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 #include "ui/ConversionWindow.h"
 
@@ -239,7 +240,7 @@ private slots:
         // The window keeps its focus on the list; the offscreen platform leaves no window active
         // once a popup has closed, where a window manager gives the activation back.
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window_.get(), windowSystemWaitMilliseconds));
         QCOMPARE(focused(), list);
         QCOMPARE(list->currentRow(), 0);
     }

@@ -1,5 +1,6 @@
 // The five windows as single instances and the moves between them.
 
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -84,7 +85,8 @@ private slots:
     void init() {
         navigator_ = std::make_unique<Navigator>();
         navigator_->show(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(navigator_->window(Form::Conversion)));
+        QVERIFY(QTest::qWaitForWindowExposed(navigator_->window(Form::Conversion),
+                                             windowSystemWaitMilliseconds));
     }
     void cleanup() { navigator_.reset(); }
 
@@ -212,7 +214,7 @@ private slots:
             runCommand(*navigator_, command);
         }
         FormWindow* window = navigator_->window(formNamed(name));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, windowSystemWaitMilliseconds));
 
         QCOMPARE(window->objectName(), name);
         QCOMPARE(window->windowTitle(), caption);
@@ -350,13 +352,13 @@ private slots:
             runCommand(*navigator_, step);
         }
         FormWindow* asked = navigator_->window(formNamed(name));
-        QVERIFY(QTest::qWaitForWindowExposed(asked));
+        QVERIFY(QTest::qWaitForWindowExposed(asked, windowSystemWaitMilliseconds));
         FormWindow* commanding = navigator_->window(formNamed(command.section('/', 0, 0)));
         commanding->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(commanding));
+        QVERIFY(QTest::qWaitForWindowActive(commanding, windowSystemWaitMilliseconds));
         runCommand(*navigator_, command);
         QCOMPARE(navigator_->window(formNamed(name)), asked);
-        QVERIFY(QTest::qWaitForWindowActive(asked));
+        QVERIFY(QTest::qWaitForWindowActive(asked, windowSystemWaitMilliseconds));
     }
 
     void helpButtonKeepsOneHelpWindow() {
@@ -366,7 +368,7 @@ private slots:
         QCOMPARE(button->text(), "?");
         QTest::mouseClick(button, Qt::LeftButton);
         const QPointer<FormWindow> help = navigator_->window(Form::Help);
-        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(QTest::qWaitForWindowExposed(help, windowSystemWaitMilliseconds));
         const QRect place = help->geometry();
         const QMap<QString, QString> content = labelContents(help);
 

@@ -5,6 +5,7 @@
 // self-check. Run in the sanitizer build, a window destroyed under its handler is a use after free.
 
 #include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -117,7 +118,8 @@ Form ownerOf(Loop loop) {
 // Opens the window of the loop, and another one unless the window is to be the last.
 [[nodiscard]] QPointer<FormWindow> openOwner(Navigator& navigator, Loop loop, Closing closing) {
     navigator.show(Form::Conversion);
-    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion))) {
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion),
+                                      windowSystemWaitMilliseconds)) {
         return nullptr;
     }
     if (ownerOf(loop) == Form::SelfCheck) {
@@ -128,7 +130,8 @@ Form ownerOf(Loop loop) {
         navigator.show(Form::About);
     }
     const QPointer<FormWindow> owner = navigator.window(ownerOf(loop));
-    return owner && QTest::qWaitForWindowExposed(owner) ? owner : nullptr;
+    return owner && QTest::qWaitForWindowExposed(owner, windowSystemWaitMilliseconds) ? owner
+                                                                                      : nullptr;
 }
 
 // Opens the loop on its window, closes the window the given way once the loop's box or menu is
@@ -286,7 +289,7 @@ private slots:
         auto navigator = std::make_unique<Navigator>();
         navigator->show(Form::Conversion);
         const QPointer<FormWindow> window = navigator->window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, windowSystemWaitMilliseconds));
         auto* result = control<QLabel>(window, "Dy");
         QPointer<QMenu> menu;
         QTimer poll;
@@ -324,14 +327,14 @@ private slots:
 
         navigator.show(Form::Conversion);
         FormWindow* conversion = navigator.window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(conversion));
+        QVERIFY(QTest::qWaitForWindowExposed(conversion, windowSystemWaitMilliseconds));
         retype(control<QLineEdit>(conversion, "Text1"), "1");
         clickEntry(control<QListWidget>(conversion, "List1"), "Метр");
         QCOMPARE(control<QLabel>(conversion, "Metr")->text(), "1");
         QCOMPARE(control<QLabel>(conversion, "Dy")->text(), "39.370078");
         runCommand(navigator, "Form1/Selfcheck");
         FormWindow* selfCheck = navigator.window(Form::SelfCheck);
-        QVERIFY(QTest::qWaitForWindowExposed(selfCheck));
+        QVERIFY(QTest::qWaitForWindowExposed(selfCheck, windowSystemWaitMilliseconds));
         Answerer okToAll;
         QTest::mouseClick(control<QPushButton>(selfCheck, "Command1"), Qt::LeftButton);
         QCOMPARE(okToAll.inputs, 12);

@@ -4,6 +4,7 @@
 
 #include "forms/DeferredIconStyle.h"
 #include "forms/Picture.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ private slots:
         QMenuBar bar;
         bar.addMenu(QStringLiteral("Меню"));
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, testing::windowSystemWaitMilliseconds));
         QVERIFY(!imageFormatPluginLoaded());
     }
 
@@ -95,7 +96,7 @@ private slots:
         Picture picture(blackboard, nullptr);
         picture.resize(201, 185);
         picture.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        QVERIFY(QTest::qWaitForWindowExposed(&picture, testing::windowSystemWaitMilliseconds));
         QVERIFY(!drawn(picture).isNull());
         QVERIFY(!imageFormatPluginLoaded());
     }

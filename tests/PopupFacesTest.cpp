@@ -5,6 +5,7 @@
 #include "forms/FormStyle.h"
 #include "forms/ResultLabel.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -122,7 +123,7 @@ private slots:
             FormWindow* window = navigator.window(form);
             for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));
-                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                QVERIFY(QTest::qWaitForWindowExposed(menu, windowSystemWaitMilliseconds));
                 requireFormFace(facesIn(menu), window->objectName() + "/" + menu->title());
                 if (QTest::currentTestFailed()) {
                     return;
@@ -136,7 +137,7 @@ private slots:
         Navigator navigator;
         navigator.show(Form::Conversion);
         FormWindow* form1 = navigator.window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        QVERIFY(QTest::qWaitForWindowExposed(form1, windowSystemWaitMilliseconds));
         retype(control<QLineEdit>(form1, "Text1"), "1");
         auto* list = control<QListWidget>(form1, "List1");
         clickEntry(list, "Метр");
@@ -163,7 +164,7 @@ private slots:
         Navigator navigator;
         navigator.show(Form::SelfCheck);
         FormWindow* form4 = navigator.window(Form::SelfCheck);
-        QVERIFY(QTest::qWaitForWindowExposed(form4));
+        QVERIFY(QTest::qWaitForWindowExposed(form4, windowSystemWaitMilliseconds));
         QtSelfCheckDialogs dialogs;
         {
             const NextWindowFaces box;

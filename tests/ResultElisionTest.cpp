@@ -7,6 +7,7 @@
 #include "forms/ResultLabel.h"
 #include "tests/helpers/ConversionPanels.h"
 #include "tests/helpers/OffscreenWarnings.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QAccessible>
@@ -93,7 +94,7 @@ private slots:
         dropUnsupportedFeatureWarnings();
         navigator_.show(Form::Conversion);
         window_ = navigator_.window(Form::Conversion);
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(QTest::qWaitForWindowExposed(window_, windowSystemWaitMilliseconds));
     }
 
     void longestTexts_data() {

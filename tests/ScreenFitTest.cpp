@@ -7,6 +7,7 @@
 
 #include "forms/ScreenPlacement.h"
 #include "selfcheck/window/QtSelfCheckDialogs.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ int inputBoxWidth(FormWindow* window) {
         if (!box) {
             return;
         }
-        if (QTest::qWaitForWindowExposed(box)) {
+        if (QTest::qWaitForWindowExposed(box, windowSystemWaitMilliseconds)) {
             width = box->frameGeometry().width();
         }
         box->reject();
@@ -126,8 +127,8 @@ private slots:
         }
 
         dragOnto(window, smallScreen());
-        QTRY_COMPARE(window->screen(), smallScreen());
-        QTRY_VERIFY(whollyOn(window, smallScreen()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), smallScreen(), windowSystemWaitMilliseconds);
+        QTRY_VERIFY_WITH_TIMEOUT(whollyOn(window, smallScreen()), windowSystemWaitMilliseconds);
         QCOMPARE(scrollerOf(window) != nullptr, limitedOnSmall);
         if (limitedOnSmall) {
             QScrollArea* scroller = scrollerOf(window);
@@ -148,9 +149,9 @@ private slots:
         }
 
         dragOnto(window, largeScreen());
-        QTRY_COMPARE(window->screen(), largeScreen());
-        QTRY_VERIFY(!scrollerOf(window));
-        QTRY_VERIFY(whollyOn(window, largeScreen()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), largeScreen(), windowSystemWaitMilliseconds);
+        QTRY_VERIFY_WITH_TIMEOUT(!scrollerOf(window), windowSystemWaitMilliseconds);
+        QTRY_VERIFY_WITH_TIMEOUT(whollyOn(window, largeScreen()), windowSystemWaitMilliseconds);
         checkUnlimited(window, client);
     }
 
@@ -169,10 +170,10 @@ private slots:
         QVERIFY(!whollyShown(window, control<QWidget>(window, "arco")));
         if (backOnLarge) {
             dragOnto(window, largeScreen());
-            QTRY_VERIFY(!scrollerOf(window));
+            QTRY_VERIFY_WITH_TIMEOUT(!scrollerOf(window), windowSystemWaitMilliseconds);
         }
         window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), windowSystemWaitMilliseconds);
         control<QLineEdit>(window, "Text1")->setFocus(Qt::TabFocusReason);
         for (const QString& name : form1TabRound()) {
             QWidget* focused = QApplication::focusWidget();
@@ -216,10 +217,10 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
-            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QVERIFY(QTest::qWaitForWindowExposed(box, windowSystemWaitMilliseconds));
             QVERIFY(whollyOn(box, largeScreen()));
             box->windowHandle()->setScreen(smallScreen());
-            QTRY_VERIFY(whollyOn(box, smallScreen()));
+            QTRY_VERIFY_WITH_TIMEOUT(whollyOn(box, smallScreen()), windowSystemWaitMilliseconds);
             const QRect available = smallScreen()->availableGeometry();
             const QPoint off = box->frameGeometry().center() - available.center();
             QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
@@ -242,16 +243,16 @@ private slots:
         keepBoxOnScreen(&box);
         box.move(largeScreen()->availableGeometry().topLeft() + QPoint(100, 100));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, windowSystemWaitMilliseconds));
         QCOMPARE(box.windowHandle()->frameMargins(), QMargins());
         const QRect available = smallScreen()->availableGeometry();
         box.move(available.topLeft() + QPoint(1, 1));
-        QTRY_COMPARE(box.screen(), smallScreen());
+        QTRY_COMPARE_WITH_TIMEOUT(box.screen(), smallScreen(), windowSystemWaitMilliseconds);
         const QSize framed = box.size().grownBy(known);
         const QPoint centred =
             available.topLeft() + QPoint((available.width() - framed.width()) / 2 + known.left(),
                                          (available.height() - framed.height()) / 2 + known.top());
-        QTRY_COMPARE(box.pos(), centred);
+        QTRY_COMPARE_WITH_TIMEOUT(box.pos(), centred, windowSystemWaitMilliseconds);
     }
 
     // A long question wraps to the input box's own width wherever the screen's width has room
@@ -260,7 +261,7 @@ private slots:
         FormWindow* window = navigator_->window(Form::SelfCheck);
         const int onLarge = inputBoxWidth(window);
         dragOnto(window, smallScreen());
-        QTRY_COMPARE(window->screen(), smallScreen());
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), smallScreen(), windowSystemWaitMilliseconds);
         const int onSmall = inputBoxWidth(window);
         QVERIFY(onLarge > 0);
         QCOMPARE(onSmall, onLarge);
@@ -272,7 +273,8 @@ private:
         FormWindow* window = navigator_->window(Form::Conversion);
         dragOnto(window, smallScreen());
         if (!QTest::qWaitFor(
-                [window] { return scrollerOf(window) && whollyOn(window, smallScreen()); })) {
+                [window] { return scrollerOf(window) && whollyOn(window, smallScreen()); },
+                windowSystemWaitMilliseconds)) {
             qFatal("Form1 was not limited to the small screen");
         }
         return window;

@@ -5,6 +5,7 @@
 #include "forms/ScreenPlacement.h"
 
 #include "forms/FormWindow.h"
+#include "tests/helpers/WindowSystemWait.h"
 
 #include <QTest>
 #include <QWindow>
@@ -132,16 +133,17 @@ private slots:
 
     void placeReportedWhileSettlingIsCorrected() {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form, testing::windowSystemWaitMilliseconds));
         const QPoint placed = window.handle()->position();
         // As a window manager's late answer to an earlier request would report it.
         window.handle()->setPosition(placed + QPoint(40, 30));
-        QTRY_COMPARE(window.handle()->position(), placed);
+        QTRY_COMPARE_WITH_TIMEOUT(window.handle()->position(), placed,
+                                  testing::windowSystemWaitMilliseconds);
     }
 
     void userMoveStandsOnceSettled() {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form, testing::windowSystemWaitMilliseconds));
         QTest::qWait(settleMilliseconds);
         const QPoint moved = window.handle()->position() + QPoint(40, 30);
         window.handle()->setPosition(moved);

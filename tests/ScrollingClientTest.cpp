@@ -4,6 +4,8 @@
 
 #include "forms/ScrollingClient.h"
 
+#include "tests/helpers/WindowSystemWait.h"
+
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -56,7 +58,7 @@ private slots:
         QFETCH(bool, scrolls);
         Window form;
         form.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window, testing::windowSystemWaitMilliseconds));
         const QSize room = form.whole() - lessRoom;
 
         form.scrolling->fitInto(room);

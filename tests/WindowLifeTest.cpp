@@ -5,6 +5,7 @@
 #include "tests/helpers/RandomDialogs.h"
 #include "tests/helpers/StrayWidgets.h"
 #include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ private slots:
         for (int cycle = 0; cycle < cycles; ++cycle) {
             navigator.show(form);
             const QPointer<FormWindow> window = navigator.window(form);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(QTest::qWaitForWindowExposed(window, windowSystemWaitMilliseconds));
             use(window, steps);
             QVERIFY(window->close());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

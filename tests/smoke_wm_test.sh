@@ -227,11 +227,11 @@ title_ink_width() {
 
 # Prints the title's ink width (title_ink_width) once the window has the focus and the window
 # manager has drawn its title: the same in two pictures 0.3 s apart and not empty; fails after
-# 5 s.
+# window_wait_seconds, since on a loaded machine a picture alone can take seconds.
 settled_title_ink_width() {
     local id=$1 before= now deadline
     wait_for_focus "$id"
-    deadline=$((${EPOCHREALTIME//[.,]/} + 5000000))
+    deadline=$((${EPOCHREALTIME//[.,]/} + window_wait_seconds * 1000000))
     while [ "${EPOCHREALTIME//[.,]/}" -lt "$deadline" ]; do
         now=$(title_ink_width "$id")
         if [ "$now" = "$before" ] && [ "$now" -gt 0 ]; then

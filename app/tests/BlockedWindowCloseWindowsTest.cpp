@@ -3,6 +3,7 @@
 
 #include "app/BlockedWindowClose.h"
 #include "app/tests/NativeMessages.h"
+#include "tests/helpers/WindowSystemWait.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -74,8 +75,8 @@ private slots:
         other.setWindowTitle(QStringLiteral("other"));
         other.resize(200, 100);
         other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&behind));
-        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(QTest::qWaitForWindowExposed(&behind, windowSystemWaitMilliseconds));
+        QVERIFY(QTest::qWaitForWindowExposed(&other, windowSystemWaitMilliseconds));
 
         const auto send = [&](QWindow* box) {
             const QWindow* window = target == Target::Box     ? box
@@ -94,7 +95,7 @@ private slots:
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(modality);
         QTimer::singleShot(0, box, [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QVERIFY(QTest::qWaitForWindowExposed(box, windowSystemWaitMilliseconds));
             result = send(box->windowHandle());
             sent = true;
             QVERIFY(box && box->isVisible());

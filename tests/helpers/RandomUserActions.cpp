@@ -2,6 +2,7 @@
 #include "tests/helpers/ConversionPanels.h"
 #include "tests/helpers/RandomUser.h"
 #include "tests/helpers/UserInput.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -237,7 +238,7 @@ QString RandomUser::chooseMenuItem(bool byKeys) {
     } else {
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(menu->menuAction()).center());
-        if (!QTest::qWaitForWindowExposed(menu)) {
+        if (!QTest::qWaitForWindowExposed(menu, windowSystemWaitMilliseconds)) {
             problems_ << QStringLiteral("the menu of %1 did not open").arg(window->objectName());
         }
         for (int i = 0; i <= index; ++i) {

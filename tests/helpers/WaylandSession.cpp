@@ -4,6 +4,7 @@
 // screen has been closed. Prints what it checked; any failure ends it with 1.
 
 #include "forms/Twips.h"
+#include "tests/helpers/WindowSystemWait.h"
 #include "tests/helpers/WindowTesting.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void check(bool condition, const QString& what) {
 // same least and largest size, so that the compositor cannot resize it.
 void checkShownAtItsSize(FormWindow* window) {
     const QString name = window->objectName();
-    check(QTest::qWaitForWindowExposed(window), name + " exposed");
+    check(QTest::qWaitForWindowExposed(window, windowSystemWaitMilliseconds), name + " exposed");
     const QSize client = toPixels(clientTwips[indexOf(formNamed(name))]);
     check(window->client()->size() == client, name + " client area " +
                                                   QString::number(client.width()) + " x " +

@@ -1,6 +1,7 @@
 #include "tests/helpers/WindowTesting.h"
 
 #include "forms/SystemNumberLocale.h"
+#include "tests/helpers/WindowSystemWait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,7 +37,7 @@ QMenu* openMenuOf(FormWindow* window, QAction* item) {
     const QPoint title = bar->actionGeometry(menu->menuAction()).center();
     movePointer(bar, title);
     QTest::mouseClick(bar, Qt::LeftButton, {}, title);
-    if (!QTest::qWaitForWindowExposed(menu)) {
+    if (!QTest::qWaitForWindowExposed(menu, windowSystemWaitMilliseconds)) {
         qFatal("%s: the menu did not open", qPrintable(stepName(window, item)));
     }
     return menu;
@@ -45,7 +46,8 @@ QMenu* openMenuOf(FormWindow* window, QAction* item) {
 void pointAtMenuItem(FormWindow* window, QAction* item) {
     auto* menu = qobject_cast<QMenu*>(item->parent());
     movePointer(menu, menu->actionGeometry(item).center());
-    if (!QTest::qWaitFor([menu, item] { return menu->activeAction() == item; })) {
+    if (!QTest::qWaitFor([menu, item] { return menu->activeAction() == item; },
+                         windowSystemWaitMilliseconds)) {
         qFatal("%s: the item is not highlighted under the pointer",
                qPrintable(stepName(window, item)));
     }
@@ -70,7 +72,8 @@ void chooseMenuItem(FormWindow* window, const QString& item) {
 
 void startThenRun(Navigator& navigator, const QStringList& commands) {
     navigator.show(Form::Conversion);
-    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion))) {
+    if (!QTest::qWaitForWindowExposed(navigator.window(Form::Conversion),
+                                      windowSystemWaitMilliseconds)) {
         qFatal("Form1 did not come on screen");
     }
     for (const QString& command : commands) {
@@ -85,7 +88,7 @@ void showEveryWindow(Navigator& navigator) {
     QTest::mouseClick(control<QPushButton>(navigator.window(Form::SelfCheck), "Command2"),
                       Qt::LeftButton);
     for (Form form : everyForm) {
-        if (!QTest::qWaitForWindowExposed(navigator.window(form))) {
+        if (!QTest::qWaitForWindowExposed(navigator.window(form), windowSystemWaitMilliseconds)) {
             qFatal("window %d did not come on screen", static_cast<int>(form));
         }
     }
@@ -132,7 +135,7 @@ std::unique_ptr<ConversionWindow> openConversionWindow() {
     auto window = std::make_unique<ConversionWindow>(systemNumberLocale());
     addMenuOf(Form::Conversion, *window);
     window->show();
-    if (!QTest::qWaitForWindowActive(window.get())) {
+    if (!QTest::qWaitForWindowActive(window.get(), windowSystemWaitMilliseconds)) {
         qFatal("Form1 did not become active");
     }
     return window;

@@ -7,6 +7,7 @@
 #include "selfcheck/window/tests/ScriptedDialogs.h"
 #include "selfcheck/window/tests/SelfCheckMenu.h"
 #include "tests/helpers/TestSupport.h"
+#include "tests/helpers/WindowSystemWait.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -80,7 +81,7 @@ private:
         addSelfCheckMenu(*window_);
         window_->show();
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(window_, testing::windowSystemWaitMilliseconds));
     }
 
     bool sheetShown() const {
@@ -241,7 +242,7 @@ private slots:
 
     // Prepared once, after the window's first paint, and not again for a run.
     void boxesArePreparedOnceShown() {
-        QTRY_COMPARE(dialogs_->preparations, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs_->preparations, 1, testing::windowSystemWaitMilliseconds);
         button("Command1")->click();
         window_->repaint();
         QTest::qWait(0);
@@ -374,7 +375,7 @@ private slots:
         QCOMPARE(label("Label1")->text(), " 0 % правильно");
 
         QVERIFY(window_->close());
-        QTRY_VERIFY(window_.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window_.isNull(), testing::windowSystemWaitMilliseconds);
         openWindow([](const auto& q) { return q.initialAnswer; });
         QVERIFY(!sheetShown());
         QCOMPARE(label("Label1")->text(), QString());
