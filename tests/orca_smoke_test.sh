@@ -71,7 +71,8 @@ export LANG=$program_locale LC_ALL=$program_locale LANGUAGE=ru
 exec {orca_turn}>>"${TMPDIR:-/tmp}/quenlor-orca-$(id -u).lock"
 flock -w 240 "$orca_turn" || fail "another run of this test kept the screen reader for 240 s"
 no_orca_running() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
-poll_until 120 no_orca_running || fail "an Orca of this user runs: $(pgrep -a -u "$(id -u)" -x orca)"
+poll_until 120 no_orca_running ||
+    fail "an Orca of this user runs: $(pgrep -a -u "$(id -u)" -x orca)"
 
 start_virtual_display
 start_window_manager
@@ -108,19 +109,20 @@ fail_hearing() {
     fi
     fail "$@"
 }
+# Succeeds once Orca has said TEXT since the last key; ends the test if Orca has ended.
+heard_since_last_key() {
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n5 "$scratch_dir/orca-output.txt")"
+    spoken | tail -n +$((heard_lines + 1)) | grep -q -F -- "$1"
+}
 # Waits at most hearing_wait_seconds for Orca to say TEXT (a part of one utterance) after what it
 # said before the last key; fails with what it said instead. Usage: expect_heard TEXT WHAT
 expect_heard() {
     local text=$1 what=$2
-    for _ in $(seq $((hearing_wait_seconds * 10))); do
-        if spoken | tail -n +$((heard_lines + 1)) | grep -q -F -- "$text"; then
-            echo "heard $what: $(spoken | tail -n +$((heard_lines + 1)) | grep -F -- "$text" |
-                head -n1 | cut -c16-)"
-            return 0
-        fi
-        kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n5 "$scratch_dir/orca-output.txt")"
-        sleep 0.1
-    done
+    if poll_until "$hearing_wait_seconds" heard_since_last_key "$text"; then
+        echo "heard $what: $(spoken | tail -n +$((heard_lines + 1)) | grep -F -- "$text" |
+            head -n1 | cut -c16-)"
+        return 0
+    fi
     echo "Orca said instead:" >&2
     spoken | tail -n +$((heard_lines + 1)) | cut -c16- | sed 's/^/  /' >&2
     fail_hearing "not heard: $what ($text)"
@@ -131,21 +133,20 @@ utterances() {
     spoken | tail -n +$((heard_lines + 1)) |
         sed -E "s/^SPEECH OUTPUT: '//; s/' ?\[?\{.*\$//; s/\.\$//"
 }
+announced_since_last_key() { utterances | grep -q -x -F -e "$1" -e "уведомление $1"; }
 # Waits at most hearing_wait_seconds for an utterance that ends with TEXT, the whole announcement,
 # after the last key: a result with a digit more or less fails. Usage: expect_announced TEXT WHAT
 expect_announced() {
     local text=${1%.} what=$2
-    for _ in $(seq $((hearing_wait_seconds * 10))); do
-        if utterances | grep -q -x -F -e "$text" -e "уведомление $text"; then
-            echo "announced $what: $text"
-            return 0
-        fi
-        sleep 0.1
-    done
+    if poll_until "$hearing_wait_seconds" announced_since_last_key "$text"; then
+        echo "announced $what: $text"
+        return 0
+    fi
     echo "Orca said instead:" >&2
     utterances | sed 's/^/  /' >&2
     fail_hearing "not announced: $what ($text)"
 }
+said_since_last_key() { [ -n "$(utterances | head -n1)" ]; }
 # Orca's flat review from the focus, line by line (the keypad's 8, then 9: Orca's keys for the
 # current and the next line, given as the keys of a keypad without Num Lock) down to the first
 # line that begins with CAPTION, which must read CAPTION VALUE, the caption once, then whatever
@@ -155,12 +156,9 @@ expect_reviewed() {
     local caption=$1 value=$2 what=$3 line
     press KP_Up
     for _ in $(seq 20); do
-        for _ in $(seq $((hearing_wait_seconds * 10))); do
-            line=$(utterances | head -n1)
-            [ -n "$line" ] && break
-            sleep 0.1
-        done
-        [ -n "$line" ] || fail_hearing "reviewed $what: Orca read no line"
+        poll_until "$hearing_wait_seconds" said_since_last_key ||
+            fail_hearing "reviewed $what: Orca read no line"
+        line=$(utterances | head -n1)
         case $line in
         "$caption "*) break ;;
         esac
