@@ -234,17 +234,6 @@ compare_with_readme() {
     return "$ok"
 }
 
-# Succeeds once the command does, trying it every 0.1 s; fails after SECONDS.
-# Usage: wait_until SECONDS COMMAND...
-wait_until() {
-    local tries=$(($1 * 10))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 is_active_window() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # Succeeds if every window given stays viewable for SECONDS; fails as soon as one is not.
@@ -332,7 +321,7 @@ form4=$(wait_for_window "$form4_title")
 xdotool windowactivate --sync "$form4" key space
 box=$(wait_for_box) || echo "FAIL: the first question's box did not open"
 # The box holds the window behind it once it has the focus.
-check "the box has the focus" wait_until 60 is_active_window "$box"
+check "the box has the focus" poll_until 60 is_active_window "$box"
 # The close button of the window behind the box: the window stays, the box stays. A close that
 # is refused sends nothing to wait for, so both are watched for 3 s, and the check fails as soon
 # as either goes.
@@ -383,7 +372,7 @@ wine "$program_dir/uninstall.exe" >/dev/null 2>&1
 uninstaller=$(wait_for_window_named 'Quenlor') || echo "FAIL: no uninstaller window"
 check "the uninstaller's first page takes Return" press_return_on "$uninstaller" "Удалить"
 check "the uninstaller's pages removed the program" \
-    wait_until 60 test ! -e "$program_dir/quenlor.exe"
+    poll_until 60 test ! -e "$program_dir/quenlor.exe"
 # The last page, once drawn, in Quenlor's picture; left open 10 s, then closed ("Готово").
 check "the uninstaller's last page shows Quenlor's picture" \
     wait_for_panel "$uninstaller" "$build_dir/installer/panel.bmp"
